@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+class Behaviour;
+class Object;
+class TextLabel;
+struct Prefab;
+struct AudioClip;
+struct Image;
+
+// A reference from scene data to another object of the same document (scene file or template).
+struct NodeRef {
+  int node = -1;
+  bool operator==(const NodeRef&) const = default;
+};
+
+enum class FieldType {
+  Int,
+  Float,
+  Bool,
+  Text,
+  Template,
+  TemplateList,
+  Object,
+  ObjectList,
+  Clip,
+  ClipList,
+  Sprite,
+  SpriteList,
+  TextLabel
+};
+const char* field_type_name(FieldType type);
+
+// A field value as scene data gives it. Object references are NodeRefs until instantiation resolves them.
+using FieldValue = std::variant<std::monostate, long long, double, bool, std::string, const Prefab*,
+                                std::vector<const Prefab*>, NodeRef, std::vector<NodeRef>, const AudioClip*,
+                                std::vector<const AudioClip*>, const Image*, std::vector<const Image*>>;
+
+// Maps NodeRefs to the objects an instantiation created.
+class ObjectResolver {
+ public:
+  virtual ~ObjectResolver() = default;
+  virtual Object* resolve(NodeRef ref) const = 0;
+};
+
+struct FieldInfo {
+  std::string name;
+  FieldType type;
+  // Stores a value of the field's type (the loader has checked the type) into the behaviour.
+  std::function<void(Behaviour&, const FieldValue&, const ObjectResolver&)> assign;
+};
+
+enum class ArgType { None, Int, Float, Bool, Text };
+
+struct MethodInfo {
+  std::string name;
+  ArgType arg = ArgType::None;
+  std::function<void(Behaviour&, const FieldValue&)> call;
+};
+
+class ClassInfo {
+ public:
+  std::string name;
+  std::function<std::unique_ptr<Behaviour>()> factory;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+
+  const FieldInfo* field(std::string_view field_name) const;
+  const MethodInfo* method(std::string_view method_name) const;
+  std::unique_ptr<Behaviour> create() const;
+};
+
+namespace detail {
+template <class V>
+struct FieldTraits;
+template <> struct FieldTraits<int> { static constexpr FieldType type = FieldType::Int; };
+template <> struct FieldTraits<float> { static constexpr FieldType type = FieldType::Float; };
+template <> struct FieldTraits<bool> { static constexpr FieldType type = FieldType::Bool; };
+template <> struct FieldTraits<std::string> { static constexpr FieldType type = FieldType::Text; };
+template <> struct FieldTraits<const Prefab*> { static constexpr FieldType type = FieldType::Template; };
+template <> struct FieldTraits<std::vector<const Prefab*>> { static constexpr FieldType type = FieldType::TemplateList; };
+template <> struct FieldTraits<Object*> { static constexpr FieldType type = FieldType::Object; };
+template <> struct FieldTraits<std::vector<Object*>> { static constexpr FieldType type = FieldType::ObjectList; };
+template <> struct FieldTraits<const AudioClip*> { static constexpr FieldType type = FieldType::Clip; };
+template <> struct FieldTraits<std::vector<const AudioClip*>> { static constexpr FieldType type = FieldType::ClipList; };
+template <> struct FieldTraits<const Image*> { static constexpr FieldType type = FieldType::Sprite; };
+template <> struct FieldTraits<std::vector<const Image*>> { static constexpr FieldType type = FieldType::SpriteList; };
+template <> struct FieldTraits<TextLabel*> { static constexpr FieldType type = FieldType::TextLabel; };
+
+void assign_value(int& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(float& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(bool& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(std::string& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(const Prefab*& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(std::vector<const Prefab*>& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(Object*& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(std::vector<Object*>& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(const AudioClip*& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(std::vector<const AudioClip*>& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(const Image*& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(std::vector<const Image*>& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(TextLabel*& out, const FieldValue& v, const ObjectResolver&);
+
+template <class A> struct ArgTraits;
+template <> struct ArgTraits<int> { static constexpr ArgType type = ArgType::Int; static int get(const FieldValue& v) { return static_cast<int>(std::get<long long>(v)); } };
+template <> struct ArgTraits<float> { static constexpr ArgType type = ArgType::Float; static float get(const FieldValue& v) { return static_cast<float>(std::get<double>(v)); } };
+template <> struct ArgTraits<bool> { static constexpr ArgType type = ArgType::Bool; static bool get(const FieldValue& v) { return std::get<bool>(v); } };
+template <> struct ArgTraits<std::string> { static constexpr ArgType type = ArgType::Text; static std::string get(const FieldValue& v) { return std::get<std::string>(v); } };
+}  // namespace detail
+
+// Declares the editor fields and callable methods of one behaviour class.
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class V>
+  ClassBuilder& field(std::string name, V T::*member) {
+    info_.fields.push_back({std::move(name), detail::FieldTraits<V>::type,
+                            [member](Behaviour& b, const FieldValue& v, const ObjectResolver& r) {
+                              detail::assign_value(static_cast<T&>(b).*member, v, r);
+                            }});
+    return *this;
+  }
+
+  ClassBuilder& method(std::string name, void (T::*fn)()) {
+    info_.methods.push_back(
+        {std::move(name), ArgType::None, [fn](Behaviour& b, const FieldValue&) { (static_cast<T&>(b).*fn)(); }});
+    return *this;
+  }
+
+  template <class A>
+  ClassBuilder& method(std::string name, void (T::*fn)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    info_.methods.push_back({std::move(name), detail::ArgTraits<Arg>::type, [fn](Behaviour& b, const FieldValue& v) {
+                               (static_cast<T&>(b).*fn)(detail::ArgTraits<Arg>::get(v));
+                             }});
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+// Every behaviour class, by name and by C++ type.
+class Registry {
+ public:
+  static Registry& instance();
+
+  template <class T>
+  bool define(const std::string& name, void (*describe)(ClassBuilder<T>&)) {
+    ClassInfo& info = add(name, typeid(T), [] { return std::unique_ptr<Behaviour>(new T()); });
+    ClassBuilder<T> builder(info);
+    describe(builder);
+    return true;
+  }
+
+  const ClassInfo* find(std::string_view name) const;
+  const ClassInfo* find(std::type_index type) const;
+  std::vector<const ClassInfo*> all() const;
+
+ private:
+  ClassInfo& add(const std::string& name, std::type_index type, std::function<std::unique_ptr<Behaviour>()> factory);
+
+  std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> by_name_;
+  std::unordered_map<std::type_index, ClassInfo*> by_type_;
+};
+
+}  // namespace eng
+
+// Registers a behaviour class with its fields and methods:
+//   REGISTER_BEHAVIOUR(car_tap) { c.field("heart_get", &car_tap::heart_get).method("onClickAct", &car_tap::onClickAct); }
+#define REGISTER_BEHAVIOUR(Type)                                                                       \
+  static void describe_##Type(::eng::ClassBuilder<Type>& c);                                            \
+  [[maybe_unused]] static const bool registered_##Type =                                                \
+      ::eng::Registry::instance().define<Type>(#Type, &describe_##Type);                                \
+  static void describe_##Type([[maybe_unused]] ::eng::ClassBuilder<Type>& c)

@@ -1,0 +1,1 @@
+// The game behaviours register themselves from their own files.
