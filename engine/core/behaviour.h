@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/registry.h"
 #include "engine/core/routine.h"
 
 namespace eng {

@@ -56,6 +56,7 @@ ClassInfo& Registry::add(const std::string& name, std::type_index type,
   slot->factory = std::move(factory);
   slot->fields.clear();
   slot->methods.clear();
+  slot->requirements.clear();
   by_type_[type] = slot.get();
   return *slot;
 }

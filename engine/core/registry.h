@@ -69,12 +69,27 @@ struct MethodInfo {
   std::function<void(Behaviour&, const FieldValue&)> call;
 };
 
+// What a class needs its scene data to hold. The code does not guard against short data; the content check
+// reports every behaviour instance whose field values fall short, with file, object and field.
+struct Requirement {
+  enum class Kind {
+    MinSize,  // a list field holds at least `count` entries
+    Tag,      // every template of a template (or template list) field has a root tagged `tag`
+    Set       // a single-valued reference field is set; a list field is not empty
+  };
+  Kind kind;
+  std::string field;
+  size_t count = 0;
+  std::string tag;
+};
+
 class ClassInfo {
  public:
   std::string name;
   std::function<std::unique_ptr<Behaviour>()> factory;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  std::vector<Requirement> requirements;
 
   const FieldInfo* field(std::string_view field_name) const;
   const MethodInfo* method(std::string_view method_name) const;
@@ -146,6 +161,21 @@ class ClassBuilder {
     info_.methods.push_back({std::move(name), detail::ArgTraits<Arg>::type, [fn](Behaviour& b, const FieldValue& v) {
                                (static_cast<T&>(b).*fn)(detail::ArgTraits<Arg>::get(v));
                              }});
+    return *this;
+  }
+
+  // Data requirements, checked when content loads:
+  //   c.require_min_size("zairaisen", 83).require_tag("zairaisen", "densha_0").require_object("canvas");
+  ClassBuilder& require_min_size(std::string field_name, size_t count) {
+    info_.requirements.push_back({Requirement::Kind::MinSize, std::move(field_name), count, {}});
+    return *this;
+  }
+  ClassBuilder& require_tag(std::string field_name, std::string tag) {
+    info_.requirements.push_back({Requirement::Kind::Tag, std::move(field_name), 0, std::move(tag)});
+    return *this;
+  }
+  ClassBuilder& require_object(std::string field_name) {
+    info_.requirements.push_back({Requirement::Kind::Set, std::move(field_name), 0, {}});
     return *this;
   }
 

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+
+namespace {
+
+class Timed : public eng::Behaviour {
+ public:
+  std::vector<std::pair<std::string, uint64_t>> marks;  // what happened, in which frame
+
+  void mark(const std::string& what) { marks.emplace_back(what, world().frame()); }
+
+  eng::Routine wait_then_mark(double seconds, std::string what) {
+    mark("begin");
+    co_await eng::wait_seconds(seconds);
+    mark(what);
+  }
+  eng::Routine two_frames() {
+    co_await eng::next_frame();
+    mark("first");
+    co_await eng::next_frame();
+    mark("second");
+  }
+  void Ping() { mark("ping"); }
+};
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(Timed) { c.method("Ping", &Timed::Ping); }
+
+TEST(Routine, RunsAtOnceUpToItsFirstWaitAndResumesWhenTheTimeHasPassed) {
+  eng::World world;
+  auto& t = world.create_object("t").add<Timed>();
+  world.step();  // frame 1, time 1/60
+  t.start_routine(t.wait_then_mark(0.5, "done"));
+  ASSERT_EQ(t.marks.size(), 1u);
+  EXPECT_EQ(t.marks[0], (std::pair<std::string, uint64_t>{"begin", 1}));
+  world.run_frames(29);  // frame 30: only 29 frames have passed
+  EXPECT_EQ(t.marks.size(), 1u);
+  world.step();  // frame 31: 0.5 s after frame 1
+  ASSERT_EQ(t.marks.size(), 2u);
+  EXPECT_EQ(t.marks[1], (std::pair<std::string, uint64_t>{"done", 31}));
+}
+
+TEST(Routine, AWaitOfZeroResumesInTheNextFrameNeverTheSameOne) {
+  eng::World world;
+  auto& t = world.create_object("t").add<Timed>();
+  t.start_routine(t.wait_then_mark(0, "zero"));
+  t.start_routine(t.two_frames());
+  world.step();
+  world.step();
+  EXPECT_EQ(t.marks, (std::vector<std::pair<std::string, uint64_t>>{{"begin", 0}, {"zero", 1}, {"first", 1},
+                                                                       {"second", 2}}));
+}
+
+TEST(Routine, EndsWithItsObjectAndWhenStopped) {
+  eng::World world;
+  auto& a = world.create_object("a").add<Timed>();
+  auto& b = world.create_object("b").add<Timed>();
+  a.start_routine(a.wait_then_mark(0.1, "a-done"));
+  const eng::RoutineId id = b.start_routine(b.wait_then_mark(0.1, "b-done"));
+  b.stop_routine(id);
+  world.destroy(&a.object());
+  world.run_frames(20);
+  EXPECT_EQ(b.marks.size(), 1u);
+  EXPECT_EQ(world.scheduler().pending(), 0u);
+}
+
+TEST(Invoke, DelayedAndRepeatingCallsReachTheMethodByName) {
+  eng::World world;
+  auto& t = world.create_object("t").add<Timed>();
+  t.invoke("Ping", 0.05);             // 3 frames
+  t.invoke_repeating("Ping", 0.1, 0.1);  // frames 6, 12, 18
+  world.run_frames(18);
+  std::vector<uint64_t> frames;
+  for (auto& [what, frame] : t.marks) frames.push_back(frame);
+  EXPECT_EQ(frames, (std::vector<uint64_t>{3, 6, 12, 18}));
+  EXPECT_TRUE(t.is_invoking("Ping"));
+  t.cancel_invoke("Ping");
+  world.run_frames(12);
+  EXPECT_EQ(t.marks.size(), 4u);
+}
+
+TEST(Invoke, UnknownMethodIsAnErrorLine) {
+  eng::World world;
+  auto& t = world.create_object("t").add<Timed>();
+  t.invoke("Nope", 0.1);
+  ASSERT_EQ(world.log().texts(eng::LogLevel::Error).size(), 1u);
+  EXPECT_NE(world.log().texts(eng::LogLevel::Error)[0].find("Nope"), std::string::npos);
+}
