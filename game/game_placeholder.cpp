@@ -1,1 +1,0 @@
-// The game behaviours register themselves from their own files.

@@ -1,0 +1,77 @@
+#include "game/ride/TapScript.h"
+
+#include "engine/core/world.h"
+#include "game/ride/GameControllerScript.h"
+
+TapScript::SpeedStep TapScript::notch_step(float y) {
+  if (y > 1.5f && y < 2) return &GameControllerScript::Speed_Down_2;
+  if (y > 1 && y < 1.5f) return &GameControllerScript::Speed_Down_1;
+  if (y > 0.2f && y < 0.8f) return &GameControllerScript::Speed_Up_1;
+  if (y > -0.4f && y < 0.2f) return &GameControllerScript::Speed_Up_2;
+  if (y > -1 && y < -0.4f) return &GameControllerScript::Speed_Up_3;
+  return nullptr;
+}
+
+void TapScript::Start() {
+  anotherScript = find_ride_controller(world());
+  GetValue2();
+}
+
+void TapScript::GetValue2() {
+  if (anotherScript) mascon_mode = anotherScript->Mascon_mode();
+}
+
+void TapScript::Update() {
+  GetValue2();
+  const eng::Pointer& pointer = world().input().pointer();
+  zahyou_y = object().position().y;
+  zahyou_x = pointer.x;
+  if (mascon_mode != 1) return;
+
+  // Back into range; zahyou_y keeps the unclamped height, so this frame selects no notch.
+  eng::Vec3 p = object().position();
+  if (zahyou_y >= 2) object().set_position({p.x, 1.99999f, p.z});
+  else if (zahyou_y <= -1) object().set_position({p.x, -0.9999f, p.z});
+
+  if (SpeedStep step = notch_step(zahyou_y); step && anotherScript) (anotherScript->*step)();
+
+  const eng::Vec3 now{pointer.x, pointer.y, 0};
+  if (pointer.pressed) preMousePos = now;
+  if (!pointer.held) return;
+  const float dy = now.y - preMousePos.y;
+  preMousePos = now;
+  if (zahyou_x > 995) {
+    p = object().position();
+    object().set_position({p.x, p.y + speed * dy / world().input().screen_height(), p.z});
+  }
+}
+
+void TapScript::CallFunction_Up_1() {
+  if (anotherScript) anotherScript->Speed_Up_1();
+}
+void TapScript::CallFunction_Up_2() {
+  if (anotherScript) anotherScript->Speed_Up_2();
+}
+void TapScript::CallFunction_Up_3() {
+  if (anotherScript) anotherScript->Speed_Up_3();
+}
+void TapScript::CallFunction_Down_1() {
+  if (anotherScript) anotherScript->Speed_Down_1();
+}
+void TapScript::CallFunction_Down_2() {
+  if (anotherScript) anotherScript->Speed_Down_2();
+}
+void TapScript::SetValue(int value) {
+  if (anotherScript) anotherScript->SetSpeed_densha(static_cast<float>(value));
+}
+
+REGISTER_BEHAVIOUR(TapScript) {
+  c.method("CallFunction_Up_1", &TapScript::CallFunction_Up_1)
+      .method("CallFunction_Up_2", &TapScript::CallFunction_Up_2)
+      .method("CallFunction_Up_3", &TapScript::CallFunction_Up_3)
+      .method("CallFunction_Down_1", &TapScript::CallFunction_Down_1)
+      .method("CallFunction_Down_2", &TapScript::CallFunction_Down_2)
+      .method("SetValue", &TapScript::SetValue)
+      .method("GetValue2", &TapScript::GetValue2)
+      .method("GetValue", &TapScript::GetValue);
+}
