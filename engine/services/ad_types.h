@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// An error of the ads service: the service's code and a message fit for the log.
+struct AdError {
+  int code = 0;
+  std::string message;
+};
+
+// What an ad is requested with: keywords that describe the app's content to the ad network.
+struct AdRequest {
+  std::vector<std::string> keywords;
+
+  AdRequest& add_keyword(std::string keyword) {
+    keywords.push_back(std::move(keyword));
+    return *this;
+  }
+};
+
+// A banner's size in density-independent pixels.
+struct AdSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const AdSize&) const = default;
+};
+
+// Where a banner is anchored on the screen.
+enum class AdPosition { Top, Bottom };
+
+// The reward a rewarded ad grants, as its ad unit is set up.
+struct Reward {
+  std::string type;
+  double amount = 0;
+};
+
+// The ad network's published sample units: they always serve test ads, so test mode requests these.
+namespace sample_ad_unit {
+inline constexpr std::string_view banner = "ca-app-pub-3940256099942544/6300978111";
+inline constexpr std::string_view rewarded = "ca-app-pub-3940256099942544/5224354917";
+inline constexpr std::string_view interstitial = "ca-app-pub-3940256099942544/1033173712";
+}  // namespace sample_ad_unit
+
+}  // namespace eng

@@ -1,0 +1,247 @@
+#include "engine/services/fake_ads.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+#include "engine/services/service_callbacks.h"
+
+namespace eng {
+
+namespace {
+
+void post(World& world, ObjectId owner, double delay_seconds, std::function<void()> call) {
+  world.system<ServiceCallbacks>().post(owner, delay_seconds, std::move(call));
+}
+
+}  // namespace
+
+// --- Handles ---
+
+class FakeAds::Banner final : public BannerView, public std::enable_shared_from_this<Banner> {
+ public:
+  Banner(FakeAds& ads, World& world, ObjectId owner, std::shared_ptr<BannerRecord> record)
+      : ads_(ads), world_(world), owner_(owner), record_(std::move(record)) {}
+  ~Banner() override { record_->destroyed = true; }
+
+  void load(const AdRequest& request) override {
+    if (!record_->destroyed) ads_.load_banner(*this, request);
+  }
+  void show() override { record_->hidden = false; }
+  void hide() override { record_->hidden = true; }
+  void destroy() override { record_->destroyed = true; }
+
+  FakeAds& ads_;
+  World& world_;
+  ObjectId owner_;
+  std::shared_ptr<BannerRecord> record_;
+};
+
+struct FakeAds::FullScreenState {
+  World& world;
+  ObjectId owner;
+  AdKind kind;
+  std::string unit_id;
+  bool shown = false;
+  bool open = false;
+  bool destroyed = false;  // destroy() called or the ad released
+};
+
+class FakeAds::Rewarded final : public RewardedAd, public std::enable_shared_from_this<Rewarded> {
+ public:
+  Rewarded(FakeAds& ads, std::shared_ptr<FullScreenState> state) : ads_(ads), state_(std::move(state)) {}
+  ~Rewarded() override { state_->destroyed = true; }
+
+  bool can_show() const override { return !state_->shown && !state_->destroyed; }
+  void destroy() override { state_->destroyed = true; }
+  void show(std::function<void(const Reward&)> on_earned) override {
+    ads_.show_full_screen(state_, weak_from_this(), std::move(on_earned));
+  }
+
+ private:
+  FakeAds& ads_;
+  std::shared_ptr<FullScreenState> state_;
+};
+
+class FakeAds::Interstitial final : public InterstitialAd, public std::enable_shared_from_this<Interstitial> {
+ public:
+  Interstitial(FakeAds& ads, std::shared_ptr<FullScreenState> state) : ads_(ads), state_(std::move(state)) {}
+  ~Interstitial() override { state_->destroyed = true; }
+
+  bool can_show() const override { return !state_->shown && !state_->destroyed; }
+  void destroy() override { state_->destroyed = true; }
+  void show() override { ads_.show_full_screen(state_, weak_from_this(), nullptr); }
+
+ private:
+  FakeAds& ads_;
+  std::shared_ptr<FullScreenState> state_;
+};
+
+// --- Script ---
+
+FakeAds::FakeAds() {
+  default_loads_.fill(LoadOutcome::fill());
+  default_shows_.fill(ShowOutcome::watched());
+}
+
+FakeAds::~FakeAds() = default;
+
+void FakeAds::queue_load(AdKind kind, LoadOutcome outcome) {
+  queued_loads_[index(kind)].push_back(std::move(outcome));
+}
+void FakeAds::set_default_load(AdKind kind, LoadOutcome outcome) {
+  default_loads_[index(kind)] = std::move(outcome);
+}
+void FakeAds::queue_show(AdKind kind, ShowOutcome outcome) {
+  queued_shows_[index(kind)].push_back(std::move(outcome));
+}
+void FakeAds::set_default_show(AdKind kind, ShowOutcome outcome) {
+  default_shows_[index(kind)] = std::move(outcome);
+}
+
+LoadOutcome FakeAds::take_load(AdKind kind) {
+  auto& queue = queued_loads_[index(kind)];
+  if (queue.empty()) return default_loads_[index(kind)];
+  LoadOutcome outcome = std::move(queue.front());
+  queue.pop_front();
+  return outcome;
+}
+
+ShowOutcome FakeAds::take_show(AdKind kind) {
+  auto& queue = queued_shows_[index(kind)];
+  if (queue.empty()) return default_shows_[index(kind)];
+  ShowOutcome outcome = std::move(queue.front());
+  queue.pop_front();
+  return outcome;
+}
+
+// --- Records ---
+
+std::vector<FakeAds::LoadRecord> FakeAds::loads(AdKind kind) const {
+  std::vector<LoadRecord> out;
+  for (const auto& load : loads_)
+    if (load.kind == kind) out.push_back(load);
+  return out;
+}
+
+std::vector<FakeAds::BannerRecord> FakeAds::banners() const {
+  std::vector<BannerRecord> out;
+  for (const auto& banner : banners_) out.push_back(*banner);
+  return out;
+}
+
+std::optional<FakeAds::BannerRecord> FakeAds::visible_banner() const {
+  for (auto it = banners_.rbegin(); it != banners_.rend(); ++it)
+    if ((*it)->visible()) return **it;
+  return std::nullopt;
+}
+
+bool FakeAds::full_screen_open() const {
+  return std::any_of(full_screens_.begin(), full_screens_.end(),
+                     [](const auto& state) { return state->open && !state->destroyed; });
+}
+
+// --- AdsService ---
+
+void FakeAds::initialize(Behaviour& owner, std::function<void()> done) {
+  initializations_.push_back({owner.world().frame(), events_on_main_thread_});
+  post(owner.world(), owner.object().id(), initialize_delay_, std::move(done));
+}
+
+std::shared_ptr<BannerView> FakeAds::create_banner_view(Behaviour& owner, const std::string& unit_id,
+                                                        AdSize size, AdPosition position) {
+  auto record = std::make_shared<BannerRecord>(BannerRecord{unit_id, size, position});
+  banners_.push_back(record);
+  return std::make_shared<Banner>(*this, owner.world(), owner.object().id(), std::move(record));
+}
+
+void FakeAds::load_banner(Banner& banner, const AdRequest& request) {
+  loads_.push_back({AdKind::Banner, banner.record_->unit_id, request.keywords, banner.world_.frame()});
+  LoadOutcome outcome = take_load(AdKind::Banner);
+  std::weak_ptr<Banner> weak = banner.weak_from_this();
+  post(banner.world_, banner.owner_, outcome.delay_seconds, [weak, outcome] {
+    std::shared_ptr<Banner> view = weak.lock();
+    if (!view || view->record_->destroyed) return;
+    if (outcome.fills) {
+      view->record_->loaded = true;
+      if (auto on_loaded = view->on_loaded) on_loaded();
+    } else if (auto on_failed = view->on_load_failed) {
+      on_failed(outcome.error.value_or(AdError{}));
+    }
+  });
+}
+
+std::shared_ptr<FakeAds::FullScreenState> FakeAds::new_full_screen(World& world, ObjectId owner, AdKind kind,
+                                                                   const std::string& unit_id) {
+  std::erase_if(full_screens_, [](const auto& state) { return state->destroyed; });
+  auto state = std::make_shared<FullScreenState>(FullScreenState{world, owner, kind, unit_id});
+  full_screens_.push_back(state);
+  return state;
+}
+
+void FakeAds::load_rewarded(Behaviour& owner, const std::string& unit_id, const AdRequest& request,
+                            RewardedLoaded done) {
+  World& world = owner.world();
+  const ObjectId id = owner.object().id();
+  loads_.push_back({AdKind::Rewarded, unit_id, request.keywords, world.frame()});
+  LoadOutcome outcome = take_load(AdKind::Rewarded);
+  post(world, id, outcome.delay_seconds, [this, &world, id, unit_id, outcome, done = std::move(done)] {
+    if (!outcome.fills) return done(nullptr, outcome.error);
+    done(std::make_shared<Rewarded>(*this, new_full_screen(world, id, AdKind::Rewarded, unit_id)),
+         std::nullopt);
+  });
+}
+
+void FakeAds::load_interstitial(Behaviour& owner, const std::string& unit_id, const AdRequest& request,
+                                InterstitialLoaded done) {
+  World& world = owner.world();
+  const ObjectId id = owner.object().id();
+  loads_.push_back({AdKind::Interstitial, unit_id, request.keywords, world.frame()});
+  LoadOutcome outcome = take_load(AdKind::Interstitial);
+  post(world, id, outcome.delay_seconds, [this, &world, id, unit_id, outcome, done = std::move(done)] {
+    if (!outcome.fills) return done(nullptr, outcome.error);
+    done(std::make_shared<Interstitial>(*this, new_full_screen(world, id, AdKind::Interstitial, unit_id)),
+         std::nullopt);
+  });
+}
+
+void FakeAds::show_full_screen(const std::shared_ptr<FullScreenState>& state, std::weak_ptr<FullScreenAd> ad,
+                               std::function<void(const Reward&)> on_earned) {
+  if (state->destroyed) return;
+  shows_.push_back({state->kind, state->unit_id, state->world.frame()});
+  // Each event runs only while the ad is still held and not destroyed.
+  auto deliver = [state, ad](auto event) {
+    return [state, ad, event] {
+      std::shared_ptr<FullScreenAd> held = ad.lock();
+      if (held && !state->destroyed) event(*held);
+    };
+  };
+  if (state->shown) {
+    post(state->world, state->owner, 0, deliver([](FullScreenAd& a) {
+           if (auto failed = a.on_failed_to_show) failed(AdError{0, "The ad has already been shown."});
+         }));
+    return;
+  }
+  state->shown = true;
+  const ShowOutcome outcome = take_show(state->kind);
+  if (outcome.error) {
+    post(state->world, state->owner, 0, deliver([error = *outcome.error](FullScreenAd& a) {
+           if (auto failed = a.on_failed_to_show) failed(error);
+         }));
+    return;
+  }
+  post(state->world, state->owner, 0, deliver([state](FullScreenAd& a) {
+         state->open = true;
+         if (auto opened = a.on_opened) opened();
+       }));
+  if (state->kind == AdKind::Rewarded && outcome.earns_reward && on_earned)
+    post(state->world, state->owner, outcome.seconds_on_screen,
+         deliver([on_earned, reward = outcome.reward](FullScreenAd&) { on_earned(reward); }));
+  post(state->world, state->owner, outcome.seconds_on_screen, deliver([state](FullScreenAd& a) {
+         state->open = false;
+         if (auto closed = a.on_closed) closed();
+       }));
+}
+
+}  // namespace eng
