@@ -24,7 +24,7 @@ class FakeAdsTest : public ::testing::Test {
  protected:
   eng::FakeAds ads;  // before the world: it outlives the ads the scene holds
   eng::World world;
-  eng::Behaviour& owner = world.create_object("AdMobObject").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
   Events events;
 
   void note(const std::string& event) { events.push_back(event + "@" + std::to_string(world.frame())); }
@@ -249,7 +249,7 @@ TEST_F(FakeAdsTest, NothingArrivesForAGoneOwnerOrAReleasedAd) {
 TEST(DesktopAds, BannerAndRewardedSucceedAfterTheirDelays) {
   eng::DesktopAds ads;
   eng::World world;
-  eng::Behaviour& owner = world.create_object("AdMobObject").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
   auto banner =
       ads.create_banner_view(owner, "unit-b", ads.full_width_adaptive_banner_size(), eng::AdPosition::Bottom);
   banner->load({});

@@ -21,7 +21,7 @@ class FakeConsentTest : public ::testing::Test {
  protected:
   eng::FakeConsent consent;
   eng::World world;
-  eng::Behaviour& owner = world.create_object("AdMobObject").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
 
   // Runs one call and the frame it answers in; the answer: "ok" or the error's code and message.
   template <class Call>
@@ -192,7 +192,7 @@ TEST(ConsentStatusName, SpellsTheEnumeration) {
 TEST(DesktopConsent, NotRequiredAfterAShortWait) {
   eng::DesktopConsent consent;
   eng::World world;
-  eng::Behaviour& owner = world.create_object("AdMobObject").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
   bool done = false;
   consent.update(owner, {}, [&](auto) { done = true; });
   world.run_frames(17);
