@@ -347,7 +347,10 @@ void World::step() {
   run_starts();
   run_updates();
   scheduler_.run_due();
-  for (auto& s : systems_) s->advance(clock_.delta_time());
+  // A system may be added while the systems advance (a callback's first use of a service): it joins next frame.
+  systems_running_.clear();
+  for (auto& s : systems_) systems_running_.push_back(s.get());
+  for (WorldSystem* s : systems_running_) s->advance(clock_.delta_time());
   step_animators(clock_.delta_time());
   remove_marked();
   finish_scene_load();

@@ -192,6 +192,7 @@ class World {
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systems_by_type_;
+  std::vector<WorldSystem*> systems_running_;
 
   std::vector<std::pair<float, float>> queued_pixel_taps_;
   std::vector<ObjectId> queued_object_taps_;

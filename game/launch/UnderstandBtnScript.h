@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+
+// The intro notice's confirm button: opens the title scene.
+class UnderstandBtnScript : public eng::Behaviour {
+ public:
+  void Start() override;
+  void onClickAct();
+  void LoadScene(std::string sceneName);
+
+ private:
+  eng::Object* LoadPanel = nullptr;
+  std::shared_ptr<eng::SceneLoad> async;
+};
