@@ -1,0 +1,159 @@
+#include "engine/store/preference_store.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/store/sqlite_database.h"
+#include "engine/store/sqlite_statement.h"
+
+namespace eng {
+
+namespace {
+
+constexpr StoreLayout kLayout{
+    "preference store",
+    "preferences.db",
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID",
+    "SELECT key, type, value FROM preferences",
+};
+
+constexpr const char* kInt = "int";
+constexpr const char* kText = "text";
+
+}  // namespace
+
+struct PreferenceStore::Disk {
+  std::unique_ptr<SqliteDatabase> db;
+  SqliteStatement upsert;
+  SqliteStatement remove;
+};
+
+PreferenceStore::PreferenceStore(std::unique_ptr<Disk> disk, Log* log) : disk_(std::move(disk)), log_(log) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+std::unique_ptr<PreferenceStore> PreferenceStore::in_memory() {
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, nullptr));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::path& dir, Log& log) {
+  auto db = SqliteDatabase::open(dir, kLayout, log);
+  if (!db) return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, &log));
+
+  auto disk = std::make_unique<Disk>();
+  disk->upsert =
+      SqliteStatement(db->handle(), "REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+  disk->remove = SqliteStatement(db->handle(), "DELETE FROM preferences WHERE key = ?1");
+  std::map<std::string, Value> values;
+  SqliteStatement read(db->handle(), kLayout.probe_sql);
+  while (read.step() == SQLITE_ROW) {
+    const std::string type = read.column_text(1);
+    if (type == kInt && read.column_type(2) == SQLITE_INTEGER) {
+      const int64_t v = read.column_int(2);
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        values.emplace(read.column_text(0), static_cast<int>(v));
+    } else if (type == kText && read.column_type(2) == SQLITE_TEXT) {
+      values.emplace(read.column_text(0), read.column_text(2));
+    }
+    // Rows of any other shape were not written by this store and read as absent.
+  }
+  disk->db = std::move(db);
+  auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(disk), &log));
+  store->values_ = std::move(values);
+  return store;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const int* v = std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, std::string def) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return def;
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v ? *v : def;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+  change(key, Value(value));
+}
+
+void PreferenceStore::SetString(const std::string& key, std::string value) {
+  change(key, Value(std::move(value)));
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+  change(key, std::nullopt);
+}
+
+void PreferenceStore::DeleteAll() {
+  values_.clear();
+  pending_.clear();
+  clear_pending_ = true;
+}
+
+void PreferenceStore::change(const std::string& key, std::optional<Value> value) {
+  if (value)
+    values_[key] = *value;
+  else
+    values_.erase(key);
+  pending_[key] = std::move(value);
+}
+
+void PreferenceStore::Save() {
+  if (!disk_) {
+    pending_.clear();
+    clear_pending_ = false;
+    return;
+  }
+  if (pending_.empty() && !clear_pending_) return;
+
+  SqliteDatabase& db = *disk_->db;
+  std::string reason;
+  auto failed = [&] {
+    reason = db.error_text();
+    return true;
+  };
+  bool bad = !db.exec_fixed("BEGIN IMMEDIATE") && failed();
+  if (!bad && clear_pending_) bad = !db.exec_fixed("DELETE FROM preferences") && failed();
+  for (auto it = pending_.begin(); !bad && it != pending_.end(); ++it) {
+    const auto& [key, value] = *it;
+    SqliteStatement& stmt = value ? disk_->upsert : disk_->remove;
+    stmt.bind(1, key);
+    if (value) {
+      if (const int* i = std::get_if<int>(&*value)) {
+        stmt.bind(2, kInt);
+        stmt.bind(3, int64_t{*i});
+      } else {
+        stmt.bind(2, kText);
+        stmt.bind(3, std::get<std::string>(*value));
+      }
+    }
+    bad = stmt.step() != SQLITE_DONE && failed();
+    stmt.reset();
+  }
+  if (!bad) bad = !db.exec_fixed("COMMIT") && failed();
+  pending_.clear();
+  clear_pending_ = false;
+  if (!bad) return;
+
+  db.exec_fixed("ROLLBACK");
+  if (log_)
+    log_->error("preference store: cannot write " + db.path().string() + " (" + reason +
+                "); keeping further changes in memory only");
+  disk_.reset();
+}
+
+std::vector<std::pair<std::string, PreferenceStore::Value>> PreferenceStore::entries() const {
+  return {values_.begin(), values_.end()};
+}
+
+}  // namespace eng

@@ -1,0 +1,150 @@
+#include "engine/store/save_store.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/store/sqlite_database.h"
+#include "engine/store/sqlite_statement.h"
+
+namespace eng {
+
+namespace {
+
+constexpr StoreLayout kLayout{
+    "save store",
+    "save.db",
+    "CREATE TABLE IF NOT EXISTS save_values ("
+    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID",
+    "SELECT key, type, value FROM save_values",
+};
+
+// Stored forms: integers and booleans as SQL integers, dates as "YYYY-MM-DD" text.
+constexpr const char* kInt = "int";
+constexpr const char* kBool = "bool";
+constexpr const char* kDate = "date";
+
+std::optional<SaveStore::Value> read_value(const SqliteStatement& row) {
+  const std::string type = row.column_text(1);
+  const int column = row.column_type(2);
+  if (type == kInt && column == SQLITE_INTEGER) {
+    const int64_t v = row.column_int(2);
+    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+      return SaveStore::Value(std::in_place_type<int>, static_cast<int>(v));
+  } else if (type == kBool && column == SQLITE_INTEGER) {
+    const int64_t v = row.column_int(2);
+    if (v == 0 || v == 1) return SaveStore::Value(std::in_place_type<bool>, v == 1);
+  } else if (type == kDate && column == SQLITE_TEXT) {
+    if (auto date = parse_iso(row.column_text(2))) return SaveStore::Value(*date);
+  }
+  return std::nullopt;  // not written by this store: reads as absent
+}
+
+}  // namespace
+
+struct SaveStore::Disk {
+  std::unique_ptr<SqliteDatabase> db;
+  SqliteStatement upsert;
+  SqliteStatement remove;
+};
+
+SaveStore::SaveStore(std::unique_ptr<Disk> disk, Log* log) : disk_(std::move(disk)), log_(log) {}
+
+SaveStore::~SaveStore() = default;
+
+std::unique_ptr<SaveStore> SaveStore::in_memory() {
+  return std::unique_ptr<SaveStore>(new SaveStore(nullptr, nullptr));
+}
+
+std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Log& log) {
+  auto db = SqliteDatabase::open(dir, kLayout, log);
+  if (!db) return std::unique_ptr<SaveStore>(new SaveStore(nullptr, &log));
+
+  auto disk = std::make_unique<Disk>();
+  disk->upsert =
+      SqliteStatement(db->handle(), "REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
+  disk->remove = SqliteStatement(db->handle(), "DELETE FROM save_values WHERE key = ?1");
+  std::map<std::string, Value> values;
+  SqliteStatement read(db->handle(), kLayout.probe_sql);
+  while (read.step() == SQLITE_ROW)
+    if (auto value = read_value(read)) values.emplace(read.column_text(0), *value);
+  disk->db = std::move(db);
+  auto store = std::unique_ptr<SaveStore>(new SaveStore(std::move(disk), &log));
+  store->values_ = std::move(values);
+  return store;
+}
+
+int SaveStore::GetInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+bool SaveStore::GetBool(const std::string& key, bool def) const {
+  auto it = values_.find(key);
+  const bool* v = it == values_.end() ? nullptr : std::get_if<bool>(&it->second);
+  return v ? *v : def;
+}
+
+std::optional<Date> SaveStore::GetDate(const std::string& key) const {
+  auto it = values_.find(key);
+  const Date* v = it == values_.end() ? nullptr : std::get_if<Date>(&it->second);
+  return v ? std::optional<Date>(*v) : std::nullopt;
+}
+
+bool SaveStore::HasKey(const std::string& key) const {
+  return values_.count(key) != 0;
+}
+
+void SaveStore::SetInt(const std::string& key, int value) {
+  write(key, Value(std::in_place_type<int>, value));
+}
+
+void SaveStore::SetBool(const std::string& key, bool value) {
+  write(key, Value(std::in_place_type<bool>, value));
+}
+
+void SaveStore::SetDate(const std::string& key, Date value) {
+  write(key, Value(from_ticks(to_ticks(value))));
+}
+
+void SaveStore::DeleteKey(const std::string& key) {
+  write(key, std::nullopt);
+}
+
+void SaveStore::write(const std::string& key, std::optional<Value> value) {
+  if (value)
+    values_[key] = *value;
+  else
+    values_.erase(key);
+  if (!disk_) return;
+
+  SqliteStatement& stmt = value ? disk_->upsert : disk_->remove;
+  stmt.bind(1, key);
+  if (value) {
+    if (const int* i = std::get_if<int>(&*value)) {
+      stmt.bind(2, kInt);
+      stmt.bind(3, int64_t{*i});
+    } else if (const bool* b = std::get_if<bool>(&*value)) {
+      stmt.bind(2, kBool);
+      stmt.bind(3, int64_t{*b ? 1 : 0});
+    } else {
+      stmt.bind(2, kDate);
+      stmt.bind(3, to_iso(std::get<Date>(*value)));
+    }
+  }
+  // Outside a transaction the statement commits on its own; synchronous=FULL syncs the log before it returns.
+  const bool ok = stmt.step() == SQLITE_DONE;
+  const std::string reason = ok ? std::string() : disk_->db->error_text();
+  stmt.reset();
+  if (ok) return;
+  if (log_)
+    log_->error("save store: cannot write " + disk_->db->path().string() + " (" + reason +
+                "); keeping further changes in memory only");
+  disk_.reset();
+}
+
+std::vector<std::pair<std::string, SaveStore::Value>> SaveStore::entries() const {
+  return {values_.begin(), values_.end()};
+}
+
+}  // namespace eng

@@ -1,0 +1,188 @@
+#include "engine/store/sqlite_database.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/store/sqlite_statement.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Another connection holding the file longer than this is treated as a failed write.
+constexpr int kBusyTimeoutMs = 1000;
+
+enum class Outcome { Ready, Damaged, Unusable };
+
+struct Attempt {
+  Outcome outcome = Outcome::Unusable;
+  std::string reason;
+  sqlite3* db = nullptr;
+};
+
+bool is_damage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+Attempt try_open(const fs::path& path, const StoreLayout& layout) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status))
+    return {Outcome::Damaged,
+            fs::is_directory(status) ? "a folder stands in its place" : "not a regular file"};
+
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto fail = [&db](int code) {
+    Attempt attempt{is_damage(code) ? Outcome::Damaged : Outcome::Unusable,
+                    db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    sqlite3_close_v2(db);  // deferred until the caller's statements are finalised
+    return attempt;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  // Closing a rejected file must leave it exactly as found, so no checkpoint on close until it passes.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close_v2(db);
+    return {Outcome::Unusable, "the file is read-only"};
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+  {
+    SqliteStatement check(db, "PRAGMA quick_check(1)");
+    if (!check.ok()) return fail(check.prepare_result());
+    rc = check.step();
+    if (rc != SQLITE_ROW) return fail(rc);
+    const std::string verdict = check.column_text(0);
+    if (verdict != "ok") {
+      sqlite3_close_v2(db);
+      return {Outcome::Damaged, verdict};
+    }
+  }
+  {
+    // Write-ahead log: one sync per commit, and a crash mid-write leaves the last commit intact.
+    SqliteStatement wal(db, "PRAGMA journal_mode=WAL");
+    if (!wal.ok()) return fail(wal.prepare_result());
+    rc = wal.step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+  }
+  rc = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  const std::string create(layout.create_sql);
+  rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc);
+  {
+    SqliteStatement probe(db, layout.probe_sql);
+    if (!probe.ok()) {
+      if ((probe.prepare_result() & 0xff) != SQLITE_ERROR) return fail(probe.prepare_result());
+      Attempt attempt{Outcome::Damaged, std::string("laid out for something else: ") + sqlite3_errmsg(db)};
+      sqlite3_close_v2(db);
+      return attempt;
+    }
+  }
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return {Outcome::Ready, "", db};
+}
+
+fs::path with_suffix(const fs::path& path, std::string_view suffix) {
+  fs::path out = path;
+  out += std::string(suffix);
+  return out;
+}
+
+// Renames without ever replacing what already stands at `to`.
+int rename_no_replace(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // The file system cannot refuse a replacement itself: check first.
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(to, ec))) return EEXIST;
+  return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Moves the damaged file to "<name>.corrupt-N" with the first N not taken, and its journal files with it
+// (a stale log must never be replayed into the fresh file). Returns the new name, or empty with `error` set.
+fs::path move_aside(const fs::path& path, std::string& error) {
+  for (int n = 1; n <= 100000; ++n) {
+    const fs::path target = with_suffix(path, ".corrupt-" + std::to_string(n));
+    const int err = rename_no_replace(path, target);
+    if (err == EEXIST || err == ENOTEMPTY) continue;
+    if (err != 0) {
+      error = std::strerror(err);
+      return {};
+    }
+    std::error_code ec;
+    for (std::string_view journal : {"-wal", "-journal"}) {
+      const fs::path old_journal = with_suffix(path, journal);
+      if (!fs::exists(fs::symlink_status(old_journal, ec))) continue;
+      if (rename_no_replace(old_journal, with_suffix(target, journal)) != 0) fs::remove(old_journal, ec);
+    }
+    fs::remove(with_suffix(path, "-shm"), ec);  // an index of the log, rebuilt from it when needed
+    return target;
+  }
+  error = "no free name to move it to";
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const fs::path& dir, const StoreLayout& layout,
+                                                     Log& log) {
+  const std::string store(layout.store_name);
+  const std::string memory_only = "; keeping values in memory only";
+
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (!ec && !fs::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    log.error(store + ": cannot use the folder " + dir.string() + " (" + ec.message() + ")" + memory_only);
+    return nullptr;
+  }
+
+  const fs::path path = dir / std::string(layout.file_name);
+  Attempt first = try_open(path, layout);
+  if (first.outcome == Outcome::Ready)
+    return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(first.db, path));
+  if (first.outcome == Outcome::Unusable) {
+    log.error(store + ": cannot open " + path.string() + " (" + first.reason + ")" + memory_only);
+    return nullptr;
+  }
+
+  const std::string damaged = store + ": " + path.string() + " is damaged (" + first.reason + ")";
+  std::string move_error;
+  const fs::path kept = move_aside(path, move_error);
+  if (kept.empty()) {
+    log.error(damaged + " and cannot be moved aside (" + move_error + ")" + memory_only);
+    return nullptr;
+  }
+  Attempt fresh = try_open(path, layout);
+  if (fresh.outcome != Outcome::Ready) {
+    log.error(damaged + "; kept it as " + kept.string() + ", but cannot start a new file (" + fresh.reason +
+              ")" + memory_only);
+    return nullptr;
+  }
+  log.error(damaged + "; kept it as " + kept.string() + ", starting with defaults");
+  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(fresh.db, path));
+}
+
+SqliteDatabase::~SqliteDatabase() {
+  sqlite3_close_v2(db_);
+}
+
+std::string SqliteDatabase::error_text() const {
+  return sqlite3_errmsg(db_);
+}
+
+bool SqliteDatabase::exec_fixed(const char* sql) {
+  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace eng

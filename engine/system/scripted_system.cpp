@@ -1,0 +1,10 @@
+#include "engine/system/scripted_system.h"
+
+namespace eng {
+
+bool ScriptedSystem::open_url(const std::string& url) {
+  opened_urls_.push_back(url);
+  return opens_;
+}
+
+}  // namespace eng
