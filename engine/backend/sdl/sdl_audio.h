@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/media/audio.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+class Log;
+
+// Sounds through SDL2_mixer. Every play gets a channel of its own (more are made when all are busy), so
+// sounds overlap and never cut each other off. Clips are read from their WAV files on first use. Without an
+// audio device, or with TRAIN_RIDE_NO_AUDIO=1, it runs silent: plays still hand out voices.
+class SdlAudio final : public AudioOut {
+ public:
+  SdlAudio(Log& log, std::filesystem::path content_dir, int channels = 32);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  int play(const AudioClip& clip, float volume, bool loop) override;
+  void stop(int voice) override;
+
+  bool silent() const { return !open_; }
+  bool playing(int voice) const;
+  int channel_count() const { return static_cast<int>(channel_voice_.size()); }
+
+ private:
+  Mix_Chunk* chunk(const AudioClip& clip);
+  int free_channel();
+
+  Log& log_;
+  std::filesystem::path content_dir_;
+  bool open_ = false;
+  int next_voice_ = 0;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null once a file failed to load
+  std::vector<int> channel_voice_;                      // the voice each channel was last given
+};
+
+}  // namespace eng

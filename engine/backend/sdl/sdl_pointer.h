@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+union SDL_Event;
+
+namespace eng {
+
+class Input;
+
+// Turns SDL's mouse and touch events into the one pointer of Input, in drawable pixels with the origin at the
+// bottom-left and y up. The first finger down is the pointer until it lifts; other fingers are ignored. Mouse
+// events that SDL makes up from touches are ignored, so a touch is never counted twice.
+class SdlPointer {
+ public:
+  // The window size in SDL's event coordinates and the drawable size in pixels (they differ on high-DPI
+  // screens).
+  void set_sizes(int window_width, int window_height, int pixel_width, int pixel_height);
+
+  // Feeds one event to Input; true when it was a pointer event that was used.
+  bool handle(const SDL_Event& event, Input& input);
+
+ private:
+  float mouse_x(int x) const;
+  float mouse_y(int y) const;
+
+  int window_width_ = 1;
+  int window_height_ = 1;
+  int pixel_width_ = 1;
+  int pixel_height_ = 1;
+  bool finger_down_ = false;
+  int64_t finger_ = 0;
+};
+
+}  // namespace eng
