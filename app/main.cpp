@@ -1,1 +1,30 @@
-int main() { return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/runner.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const app::ParsedOptions parsed = app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "train-ride: " << parsed.error << "\n" << app::usage();
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  switch (options.mode) {
+    case app::Options::Mode::Help:
+      std::cout << app::usage();
+      return 0;
+    case app::Options::Mode::Check:
+      return app::check_content(options, std::cout);
+    case app::Options::Mode::Headless:
+      return app::run_headless(options, std::cout, std::cerr);
+    case app::Options::Mode::Window:
+      break;
+  }
+  // The window game comes with the SDL backend.
+  std::cerr << "train-ride: the window game is not built yet; run it headless:\n" << app::usage();
+  return 2;
+}

@@ -1,0 +1,177 @@
+#include "app/runner.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/script.h"
+#include "app/state_dump.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+#include "engine/input/tap_target.h"
+#include "engine/scene/content.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/save_store.h"
+#include "engine/system/scripted_system.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kScreenWidth = 1280;
+constexpr float kScreenHeight = 720;
+
+bool read_text(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = std::move(buffer).str();
+  return !in.bad();
+}
+
+// What a headless run plays against: the scripted device and the two stores.
+struct Device {
+  eng::ScriptedSystem system;
+  std::unique_ptr<eng::PreferenceStore> preferences;
+  std::unique_ptr<eng::SaveStore> saves;
+};
+
+void apply(const ScriptEvent& e, eng::World& world, Device& device) {
+  using Kind = ScriptEvent::Kind;
+  eng::Input& input = world.input();
+  auto tap = [&](eng::Object* o, const char* by) {
+    const std::string where = "script line " + std::to_string(e.line) + ": ";
+    if (!o)
+      world.log().warning(where + "no live, shown object with " + by + " \"" + e.text + "\"");
+    else if (!o->tap_target())
+      world.log().warning(where + "\"" + o->name() + "\" has no tap target");
+    else
+      world.queue_tap(*o);
+  };
+  switch (e.kind) {
+    case Kind::TapTag:
+      tap(world.find_with_tag(e.text), "tag");
+      break;
+    case Kind::TapName:
+      tap(world.find(e.text), "name");
+      break;
+    case Kind::TapClass: {
+      eng::Behaviour* b = world.find_behaviour(e.text);
+      tap(b ? &b->object() : nullptr, "class");
+      break;
+    }
+    case Kind::TapPixel:
+      world.queue_tap_at_pixel(e.x, e.y);
+      break;
+    case Kind::Down:
+      input.pointer_down(e.x, e.y);
+      break;
+    case Kind::Move:
+      input.pointer_move(e.x, e.y);
+      break;
+    case Kind::Up:
+      input.pointer_up(e.x, e.y);
+      break;
+    case Kind::Offline:
+      device.system.set_reachability(e.on ? eng::Reachability::NotReachable
+                                          : eng::Reachability::ViaLocalArea);
+      break;
+    case Kind::Focus:
+      world.broadcast_focus(e.on);
+      break;
+    case Kind::Heading:
+      input.set_heading(e.x);
+      break;
+  }
+}
+
+}  // namespace
+
+int check_content(const Options& options, std::ostream& out) {
+  eng::Content content;
+  content.load(options.content_dir);
+  for (const eng::Problem& p : content.problems()) out << "error: " << p.text() << '\n';
+  if (!content.ok()) return 1;
+  out << "content ok: " << content.scene_names().size() << " scenes, " << content.template_count()
+      << " templates, " << content.controller_count() << " animation controllers, " << content.clip_count()
+      << " clips, " << content.image_count() << " images\n";
+  return 0;
+}
+
+int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
+  // Everything that can be wrong with the input is found before the first frame.
+  ParsedScript script;
+  if (!options.script.empty()) {
+    std::string text;
+    if (!read_text(options.script, text)) {
+      err << "train-ride: cannot read the script " << options.script << '\n';
+      return 2;
+    }
+    script = parse_script(text);
+    for (const std::string& e : script.errors) err << options.script << ": " << e << '\n';
+    if (!script.errors.empty()) return 2;
+  }
+
+  eng::Content content;
+  if (!content.load(options.content_dir)) {
+    err << "train-ride: " << content.problems().front().text() << '\n';
+    return 1;
+  }
+  const std::string scene = options.scene.empty() ? content.first_scene() : options.scene;
+  if (!content.scene(scene)) {
+    err << "train-ride: no scene named \"" << scene << "\" in " << options.content_dir << '\n';
+    return 1;
+  }
+
+  eng::World world(eng::WorldConfig{1.0 / 60.0, options.seed});
+  eng::Log& log = world.log();
+  log.set_capture(false);
+  log.set_sink([&out](const eng::LogLine& line) { out << eng::Log::format(line) << '\n'; });
+  // Content problems are part of the run's output: the game plays on with whatever loaded.
+  for (const eng::Problem& p : content.problems()) log.error(p.text());
+
+  Device device;
+  if (options.platform) device.system.set_platform(*options.platform);
+  if (!options.language.empty()) device.system.set_language(options.language);
+  if (options.offline) device.system.set_reachability(eng::Reachability::NotReachable);
+  device.system.set_today(options.today ? *options.today : eng::today_local());
+  const std::filesystem::path data_dir =
+      options.data_dir.empty() ? eng::user_data_dir() : std::filesystem::path(options.data_dir);
+  device.preferences = eng::PreferenceStore::open(data_dir, log);
+  device.saves = eng::SaveStore::open(data_dir, log);
+
+  eng::Services& services = world.services();
+  services.system = &device.system;
+  services.preferences = device.preferences.get();
+  services.saves = device.saves.get();
+  // Ads and consent: the fakes of engine/services are wired here (services.ads, services.consent) once the
+  // game uses them. Audio stays unset: the headless run only counts sounds.
+
+  world.input().set_screen_size(kScreenWidth, kScreenHeight);
+  content.attach(world);
+  world.load_scene(scene);
+
+  size_t next = 0;
+  for (uint64_t frame = 1; frame <= options.frames; ++frame) {
+    world.input().begin_frame();
+    for (; next < script.events.size() && script.events[next].frame == frame; ++next)
+      apply(script.events[next], world, device);
+    world.step();
+  }
+
+  int result = 0;
+  if (!options.dump_state.empty()) {
+    std::ofstream dump(options.dump_state, std::ios::binary);
+    if (dump) write_state(dump, world, device.preferences.get(), device.saves.get());
+    if (!dump || !dump.flush()) {
+      err << "train-ride: cannot write " << options.dump_state << '\n';
+      result = 1;
+    }
+  }
+  out.flush();
+  return result;
+}
+
+}  // namespace app

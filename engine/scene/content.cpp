@@ -1,0 +1,678 @@
+#include "engine/scene/content.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/scene/media_info.h"
+#include "engine/scene/node_reader.h"
+#include "engine/scene/variants.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kMaxJsonDepth = 256;
+constexpr long long kMaxRepeat = 10000;
+
+// "at line L, column C" of a byte offset, both counted from 1.
+std::string line_column(std::string_view text, size_t byte) {
+  const size_t at = std::min(byte > 0 ? byte - 1 : 0, text.size());
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i < at; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The depth of the deepest value, counted without recursion (garbled input may nest arbitrarily).
+int json_depth(const json& root) {
+  int deepest = 0;
+  std::vector<std::pair<const json*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [j, depth] = stack.back();
+    stack.pop_back();
+    deepest = std::max(deepest, depth);
+    if (depth > kMaxJsonDepth) break;
+    if (j->is_structured())
+      for (const json& child : *j) stack.emplace_back(&child, depth + 1);
+  }
+  return deepest;
+}
+
+bool read_file(const fs::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = std::move(buffer).str();
+  return !in.bad();
+}
+
+// Files under folder/sub ending in ext, sorted by path so that every run reads them in the same order.
+std::vector<fs::path> list_files(const fs::path& folder, const char* sub, const char* ext, bool recursive) {
+  std::vector<fs::path> out;
+  const fs::path dir = folder / sub;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  auto take = [&](const fs::directory_entry& e) {
+    std::error_code e2;
+    if (e.is_regular_file(e2) && e.path().extension() == ext) out.push_back(e.path());
+  };
+  if (recursive) {
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) take(*it);
+  } else {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) take(*it);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::string relative_name(const fs::path& path, const fs::path& base) {
+  return path.lexically_relative(base).generic_string();
+}
+
+// Reports keys of an object that the format does not have.
+template <class Report>
+void unknown_keys(const json& j, std::initializer_list<std::string_view> known, Report report) {
+  for (const auto& [key, _] : j.items())
+    if (std::find(known.begin(), known.end(), key) == known.end()) report(key);
+}
+
+}  // namespace
+
+struct Content::Pending {
+  struct Document {
+    std::string file;
+    json tree;
+    Prefab* prefab = nullptr;
+    AnimController* controller = nullptr;
+  };
+  std::vector<Document> templates;
+  std::vector<Document> scenes;
+  std::vector<Document> controllers;
+};
+
+Content::Content() : pending_(std::make_unique<Pending>()) {}
+Content::~Content() = default;
+
+void Content::problem(std::string file, std::string object, std::string field, std::string message) {
+  problems_.push_back({std::move(file), std::move(object), std::move(field), std::move(message)});
+}
+
+// --- Lookups ---
+
+namespace {
+template <class Map>
+auto lookup(const Map& map, std::string_view name) -> decltype(map.begin()->second.get()) {
+  auto it = map.find(name);
+  return it == map.end() ? nullptr : it->second.get();
+}
+}  // namespace
+
+const Prefab* Content::template_by_id(std::string_view id) const {
+  return lookup(templates_, id);
+}
+const Prefab* Content::scene(std::string_view name) const {
+  return lookup(scenes_, name);
+}
+const AudioClip* Content::clip(std::string_view name) const {
+  return lookup(clips_, name);
+}
+const Image* Content::image(std::string_view name) const {
+  return lookup(images_, name);
+}
+const AnimController* Content::controller(std::string_view name) const {
+  return lookup(controllers_, name);
+}
+
+std::string Content::first_scene() const {
+  if (!first_scene_.empty()) return first_scene_;
+  return scene_order_.empty() ? std::string() : scene_order_.front()->id;
+}
+
+std::vector<std::string> Content::scene_names() const {
+  std::vector<std::string> out;
+  for (const Prefab* p : scene_order_) out.push_back(p->id);
+  return out;
+}
+
+std::vector<AudioClip*> Content::clips() {
+  std::vector<AudioClip*> out;
+  for (auto& [_, c] : clips_) out.push_back(c.get());
+  return out;
+}
+
+std::vector<Image*> Content::images() {
+  std::vector<Image*> out;
+  for (auto& [_, i] : images_) out.push_back(i.get());
+  return out;
+}
+
+void Content::attach(World& world) const {
+  world.set_scene_source([this](const std::string& name) { return scene(name); });
+}
+
+AudioClip& Content::add_clip(const std::string& name, double length) {
+  auto& slot = clips_[name];
+  if (!slot) slot = std::make_unique<AudioClip>();
+  slot->name = name;
+  slot->length = length;
+  return *slot;
+}
+
+Image& Content::add_image(const std::string& name, float width, float height) {
+  auto& slot = images_[name];
+  if (!slot) slot = std::make_unique<Image>();
+  slot->name = name;
+  slot->width = width;
+  slot->height = height;
+  return *slot;
+}
+
+// --- The folder ---
+
+bool Content::load(const fs::path& folder) {
+  folder_ = folder;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    problem(folder.string(), "", "", "not a content folder (no such directory)");
+    return false;
+  }
+  // Clips and images first: documents refer to them by name.
+  read_sounds(folder);
+  read_art(folder);
+
+  auto read_each = [&](const std::vector<fs::path>& files,
+                       void (Content::*read)(std::string_view, const std::string&)) {
+    for (const fs::path& path : files) {
+      const std::string file = relative_name(path, folder);
+      std::string text;
+      if (!read_file(path, text)) {
+        problem(file, "", "", "cannot read the file");
+        continue;
+      }
+      (this->*read)(text, file);
+    }
+  };
+  if (fs::exists(folder / "game.json", ec)) read_each({folder / "game.json"}, &Content::read_game);
+  read_each(list_files(folder, "anim", ".json", true), &Content::read_controllers);
+  read_each(list_files(folder, "templates", ".json", true), &Content::read_templates);
+  read_each(list_files(folder, "scenes", ".json", false), &Content::read_scene);
+  build();
+
+  if (!first_scene_.empty() && !scene(first_scene_))
+    problem(game_file_, "", "first_scene", "no scene named \"" + first_scene_ + "\"");
+  if (scene_order_.empty()) problem("scenes", "", "", "no scene in the content");
+  return true;
+}
+
+void Content::read_sounds(const fs::path& folder) {
+  for (const fs::path& path : list_files(folder, "sounds", ".wav", false)) {
+    const std::string file = relative_name(path, folder);
+    AudioClip& clip = add_clip(path.stem().string(), 0);
+    clip.file = file;
+    std::ifstream in(path, std::ios::binary);
+    const WavInfo info = read_wav_info(in);
+    clip.length = info.length;
+    if (!info.error.empty()) problem(file, clip.name, "", info.error);
+  }
+}
+
+void Content::read_art(const fs::path& folder) {
+  const fs::path art = folder / "art";
+  for (const fs::path& path : list_files(folder, "art", ".svg", true)) {
+    const std::string file = relative_name(path, folder);
+    std::string name = relative_name(path, art);
+    name.resize(name.size() - 4);  // ".svg"
+    std::string text;
+    if (!read_file(path, text)) {
+      problem(file, name, "", "cannot read the file");
+      add_image(name, 1, 1).file = file;
+      continue;
+    }
+    const SvgInfo info = read_svg_info(text);
+    add_image(name, info.width, info.height).file = file;
+    if (!info.error.empty()) problem(file, name, "", info.error);
+  }
+}
+
+// --- Documents, first pass: names ---
+
+namespace {
+
+// Parses a document; reports malformed JSON with its line and column.
+bool parse(std::string_view text, const std::string& file, json& out, std::vector<Problem>& problems) {
+  try {
+    out = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    std::string what = e.what();
+    // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: <reason>".
+    const size_t column = what.find("column ");
+    const size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+    const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+    problems.push_back({file, "", "", "malformed JSON at " + line_column(text, e.byte) + ": " + reason});
+    return false;
+  }
+  if (json_depth(out) > kMaxJsonDepth) {
+    problems.push_back({file, "", "", "values nested more than " + std::to_string(kMaxJsonDepth) + " deep"});
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Content::load_game_from_string(std::string_view text, const std::string& file) {
+  read_game(text, file);
+}
+
+void Content::load_scene_from_string(std::string_view text, const std::string& file) {
+  read_scene(text, file);
+  build();
+}
+
+void Content::load_templates_from_string(std::string_view text, const std::string& file) {
+  read_templates(text, file);
+  build();
+}
+
+void Content::load_controllers_from_string(std::string_view text, const std::string& file) {
+  read_controllers(text, file);
+  build();
+}
+
+void Content::read_game(std::string_view text, const std::string& file) {
+  json doc;
+  if (!parse(text, file, doc, problems_)) return;
+  if (!doc.is_object()) {
+    problem(file, "", "", "expected an object, found " + json_kind(doc));
+    return;
+  }
+  game_file_ = file;
+  unknown_keys(doc, {"first_scene"}, [&](const std::string& key) { problem(file, "", key, "unknown key"); });
+  if (auto it = doc.find("first_scene"); it != doc.end()) {
+    if (it->is_string())
+      first_scene_ = it->get<std::string>();
+    else
+      problem(file, "", "first_scene", "expected a string, found " + json_kind(*it));
+  }
+}
+
+void Content::read_scene(std::string_view text, const std::string& file) {
+  json doc;
+  if (!parse(text, file, doc, problems_)) return;
+  if (!doc.is_object()) {
+    problem(file, "", "", "expected {\"scene\": NAME, \"objects\": [...]}, found " + json_kind(doc));
+    return;
+  }
+  unknown_keys(doc, {"scene", "objects"},
+               [&](const std::string& key) { problem(file, "", key, "unknown key"); });
+  std::string name = fs::path(file).stem().string();
+  if (auto it = doc.find("scene"); it != doc.end()) {
+    if (it->is_string())
+      name = it->get<std::string>();
+    else
+      problem(file, "", "scene", "expected a string, found " + json_kind(*it));
+  }
+  auto [at, fresh] = defined_in_.emplace("scene:" + name, file);
+  if (!fresh) {
+    problem(file, name, "scene", "duplicate scene name (also in " + at->second + ")");
+    return;
+  }
+  auto& slot = scenes_[name];
+  slot = std::make_unique<Prefab>();
+  slot->id = name;
+  slot->file = file;
+  scene_order_.push_back(slot.get());
+  auto objects = doc.find("objects");
+  pending_->scenes.push_back(
+      {file, objects == doc.end() ? json::array() : std::move(*objects), slot.get(), nullptr});
+}
+
+void Content::read_templates(std::string_view text, const std::string& file) {
+  json doc;
+  if (!parse(text, file, doc, problems_)) return;
+  auto list = doc.is_object() ? doc.find("templates") : doc.end();
+  if (list == doc.end() || !list->is_array()) {
+    problem(file, "", "templates", "expected {\"templates\": [...]}");
+    return;
+  }
+  unknown_keys(doc, {"templates"}, [&](const std::string& key) { problem(file, "", key, "unknown key"); });
+  for (size_t e = 0; e < list->size(); ++e) {
+    const json& entry = (*list)[e];
+    const std::string where = "templates[" + std::to_string(e) + "]";
+    auto id = entry.is_object() ? entry.find("id") : entry.end();
+    if (!entry.is_object() || id == entry.end() || !id->is_string()) {
+      problem(file, where, "id", "a template needs {\"id\": \"...\", \"root\": NODE}");
+      continue;
+    }
+    unknown_keys(entry, {"id", "repeat", "root"},
+                 [&](const std::string& key) { problem(file, id->get<std::string>(), key, "unknown key"); });
+    long long repeat = -1;  // -1: a single template, no substitution
+    if (auto r = entry.find("repeat"); r != entry.end()) {
+      if (!r->is_number_integer() || r->get<long long>() < 0 || r->get<long long>() > kMaxRepeat) {
+        problem(file, id->get<std::string>(), "repeat",
+                "expected a count from 0 to " + std::to_string(kMaxRepeat));
+        continue;
+      }
+      repeat = r->get<long long>();
+    }
+    auto root = entry.find("root");
+    const long long count = repeat < 0 ? 1 : repeat;
+    for (long long i = 0; i < count; ++i) {
+      json variant = repeat < 0 ? entry : substitute_index_tree(entry, static_cast<int>(i));
+      const std::string tid = variant["id"].get<std::string>();
+      auto [at, fresh] = defined_in_.emplace("template:" + tid, file);
+      if (!fresh) {
+        problem(file, tid, "id", "duplicate template id (also in " + at->second + ")");
+        continue;
+      }
+      auto& slot = templates_[tid];
+      slot = std::make_unique<Prefab>();
+      slot->id = tid;
+      slot->file = file;
+      if (root == entry.end()) {
+        // Still one (empty) node, so that instantiating it is safe.
+        problem(file, tid, "root", "a template needs a root node");
+        slot->nodes.emplace_back().name = tid;
+        continue;
+      }
+      pending_->templates.push_back({file, std::move(variant["root"]), slot.get(), nullptr});
+    }
+  }
+}
+
+void Content::read_controllers(std::string_view text, const std::string& file) {
+  json doc;
+  if (!parse(text, file, doc, problems_)) return;
+  auto list = doc.is_object() ? doc.find("controllers") : doc.end();
+  if (list == doc.end() || !list->is_array()) {
+    problem(file, "", "controllers", "expected {\"controllers\": [...]}");
+    return;
+  }
+  unknown_keys(doc, {"controllers"}, [&](const std::string& key) { problem(file, "", key, "unknown key"); });
+  for (size_t e = 0; e < list->size(); ++e) {
+    json& entry = (*list)[e];
+    auto name = entry.is_object() ? entry.find("name") : entry.end();
+    if (!entry.is_object() || name == entry.end() || !name->is_string()) {
+      problem(file, "controllers[" + std::to_string(e) + "]", "name", "a controller needs a name");
+      continue;
+    }
+    const std::string n = name->get<std::string>();
+    auto [at, fresh] = defined_in_.emplace("controller:" + n, file);
+    if (!fresh) {
+      problem(file, n, "name", "duplicate controller name (also in " + at->second + ")");
+      continue;
+    }
+    auto& slot = controllers_[n];
+    slot = std::make_unique<AnimController>();
+    slot->name = n;
+    pending_->controllers.push_back({file, std::move(entry), nullptr, slot.get()});
+  }
+}
+
+// --- Second pass: building ---
+
+namespace {
+
+bool effect_kind(const std::string& name, AnimEffect::Kind& out) {
+  static const std::pair<const char*, AnimEffect::Kind> kinds[] = {
+      {"none", AnimEffect::Kind::None},   {"wiggle", AnimEffect::Kind::Wiggle},
+      {"pulse", AnimEffect::Kind::Pulse}, {"blink", AnimEffect::Kind::Blink},
+      {"bob", AnimEffect::Kind::Bob},     {"spin", AnimEffect::Kind::Spin}};
+  for (auto& [n, k] : kinds)
+    if (name == n) {
+      out = k;
+      return true;
+    }
+  return false;
+}
+
+void build_controller(const Content& content, const std::string& file, const json& j, AnimController& c,
+                      std::vector<Problem>& problems) {
+  auto report = [&](const std::string& field, const std::string& message) {
+    problems.push_back({file, c.name, field, message});
+  };
+  auto wrong = [&](const std::string& field, const char* expected, const json& v) {
+    report(field, std::string("expected ") + expected + ", found " + json_kind(v));
+  };
+  unknown_keys(j, {"name", "states", "transitions"},
+               [&](const std::string& key) { report(key, "unknown key"); });
+
+  auto states = j.find("states");
+  if (states == j.end() || !states->is_array() || states->empty()) {
+    report("states", "a controller needs an array of at least one state");
+  } else {
+    for (size_t i = 0; i < states->size(); ++i) {
+      const json& s = (*states)[i];
+      const std::string where = "states[" + std::to_string(i) + "]";
+      if (!s.is_object()) {
+        wrong(where, "an object", s);
+        continue;
+      }
+      AnimState state;
+      for (const auto& [key, v] : s.items()) {
+        const std::string field = where + "." + key;
+        if (key == "name") {
+          if (v.is_string())
+            state.name = v.get<std::string>();
+          else
+            wrong(field, "a string", v);
+        } else if (key == "length") {
+          if (v.is_number() && v.get<double>() >= 0)
+            state.length = v.get<double>();
+          else
+            wrong(field, "a number of seconds", v);
+        } else if (key == "loop") {
+          if (v.is_boolean())
+            state.loop = v.get<bool>();
+          else
+            wrong(field, "true or false", v);
+        } else if (key == "next") {
+          if (v.is_string())
+            state.next = v.get<std::string>();
+          else
+            wrong(field, "a state name", v);
+        } else if (key == "image") {
+          if (!v.is_string()) {
+            wrong(field, "an image name", v);
+          } else {
+            state.image = content.image(v.get<std::string>());
+            if (!state.image) report(field, "no image named \"" + v.get<std::string>() + "\"");
+          }
+        } else if (key == "effect") {
+          if (!v.is_object()) {
+            wrong(field, "an object", v);
+            continue;
+          }
+          for (const auto& [ekey, ev] : v.items()) {
+            const std::string efield = field + "." + ekey;
+            if (ekey == "kind") {
+              if (!ev.is_string() || !effect_kind(ev.get<std::string>(), state.effect.kind))
+                wrong(efield, "none, wiggle, pulse, blink, bob or spin", ev);
+            } else if (ekey == "amount") {
+              if (ev.is_number())
+                state.effect.amount = json_float(ev);
+              else
+                wrong(efield, "a number", ev);
+            } else if (ekey == "period") {
+              if (ev.is_number() && ev.get<double>() > 0)
+                state.effect.period = json_float(ev);
+              else
+                wrong(efield, "a positive number of seconds", ev);
+            } else {
+              report(efield, "unknown key");
+            }
+          }
+        } else {
+          report(field, "unknown key");
+        }
+      }
+      if (state.name.empty())
+        report(where + ".name", "a state needs a name");
+      else if (c.state_index(state.name) >= 0)
+        report(where + ".name", "duplicate state \"" + state.name + "\"");
+      else
+        c.states.push_back(std::move(state));
+    }
+    for (size_t i = 0; i < c.states.size(); ++i)
+      if (!c.states[i].next.empty() && c.state_index(c.states[i].next) < 0)
+        report("states[" + std::to_string(i) + "].next", "no state named \"" + c.states[i].next + "\"");
+  }
+
+  auto transitions = j.find("transitions");
+  if (transitions == j.end()) return;
+  if (!transitions->is_array()) {
+    wrong("transitions", "an array", *transitions);
+    return;
+  }
+  for (size_t i = 0; i < transitions->size(); ++i) {
+    const json& t = (*transitions)[i];
+    const std::string where = "transitions[" + std::to_string(i) + "]";
+    if (!t.is_object()) {
+      wrong(where, "an object", t);
+      continue;
+    }
+    AnimTransition tr;
+    bool good = true;
+    for (const auto& [key, v] : t.items()) {
+      const std::string field = where + "." + key;
+      std::string* text = key == "from"      ? &tr.from
+                          : key == "to"      ? &tr.to
+                          : key == "trigger" ? &tr.trigger
+                          : key == "flag"    ? &tr.flag
+                                             : nullptr;
+      if (text) {
+        if (v.is_string()) {
+          *text = v.get<std::string>();
+        } else {
+          wrong(field, "a string", v);
+          good = false;
+        }
+      } else if (key == "value") {
+        if (v.is_boolean()) {
+          tr.flag_value = v.get<bool>();
+        } else {
+          wrong(field, "true or false", v);
+          good = false;
+        }
+      } else {
+        report(field, "unknown key");
+      }
+    }
+    if (!tr.from.empty() && c.state_index(tr.from) < 0) {
+      report(where + ".from", "no state named \"" + tr.from + "\"");
+      good = false;
+    }
+    if (c.state_index(tr.to) < 0) {
+      report(where + ".to",
+             tr.to.empty() ? "a transition needs a state to go to" : "no state named \"" + tr.to + "\"");
+      good = false;
+    }
+    if (tr.trigger.empty() == tr.flag.empty()) {
+      report(where, "a transition needs either a trigger or a flag");
+      good = false;
+    }
+    if (good) c.transitions.push_back(std::move(tr));
+  }
+}
+
+}  // namespace
+
+void Content::build() {
+  Pending pending;
+  std::swap(pending, *pending_);
+  for (auto& d : pending.controllers) build_controller(*this, d.file, d.tree, *d.controller, problems_);
+  for (auto& d : pending.templates) NodeReader(*this, d.file, problems_).read_template(d.tree, *d.prefab);
+  for (auto& d : pending.scenes) NodeReader(*this, d.file, problems_).read_scene(d.tree, *d.prefab);
+  // Requirements last: a tag requirement looks at templates that may have been built just now.
+  for (auto& d : pending.templates) check_requirements(*d.prefab, true);
+  for (auto& d : pending.scenes) check_requirements(*d.prefab, false);
+}
+
+// --- Behaviour requirements ---
+
+namespace {
+
+// The number of entries of a list value; -1 when the value is not a list.
+long long list_size(const FieldValue& v) {
+  return std::visit(
+      [](const auto& x) -> long long {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (requires { x.size(); } && !std::is_same_v<T, std::string>)
+          return static_cast<long long>(x.size());
+        else
+          return -1;
+      },
+      v);
+}
+
+bool is_set(const FieldValue& v) {
+  if (const long long n = list_size(v); n >= 0) return n > 0;
+  if (auto* p = std::get_if<const Prefab*>(&v)) return *p != nullptr;
+  if (auto* r = std::get_if<NodeRef>(&v)) return r->node >= 0;
+  if (auto* c = std::get_if<const AudioClip*>(&v)) return *c != nullptr;
+  if (auto* i = std::get_if<const Image*>(&v)) return *i != nullptr;
+  return !std::holds_alternative<std::monostate>(v);
+}
+
+}  // namespace
+
+void Content::check_requirements(const Prefab& prefab, bool is_template) {
+  for (size_t ni = 0; ni < prefab.nodes.size(); ++ni) {
+    for (const BehaviourSpec& b : prefab.nodes[ni].behaviours) {
+      if (!b.cls) continue;
+      for (const Requirement& r : b.cls->requirements) {
+        const std::string label = b.cls->name + "." + r.field;
+        auto report = [&](const std::string& message) {
+          problem(prefab.file, node_label(prefab, ni, is_template), label, message);
+        };
+        const FieldInfo* field = b.cls->field(r.field);
+        if (!field) {
+          report("the class requires a field it does not have");
+          continue;
+        }
+        const FieldValue* value = nullptr;
+        for (const auto& [f, v] : b.values)
+          if (f == field) value = &v;
+        const FieldValue unset;
+        const FieldValue& v = value ? *value : unset;
+        switch (r.kind) {
+          case Requirement::Kind::MinSize: {
+            const long long n = std::max(list_size(v), 0LL);
+            if (n < static_cast<long long>(r.count))
+              report("needs at least " + std::to_string(r.count) + " entries, has " + std::to_string(n));
+            break;
+          }
+          case Requirement::Kind::Tag: {
+            std::vector<const Prefab*> list;
+            if (auto* one = std::get_if<const Prefab*>(&v)) list.push_back(*one);
+            if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) list = *many;
+            for (const Prefab* t : list)
+              if (t && !t->nodes.empty() && t->nodes.front().tag != r.tag)
+                report("template \"" + t->id + "\" must carry the tag \"" + r.tag + "\" on its root" +
+                       (t->nodes.front().tag.empty() ? "" : " (it has \"" + t->nodes.front().tag + "\")"));
+            break;
+          }
+          case Requirement::Kind::Set:
+            if (!is_set(v)) report("must be set");
+            break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace eng
