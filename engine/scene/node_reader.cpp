@@ -127,11 +127,11 @@ void NodeReader::collect(const json& j, int parent, int depth) {
                          parent >= 0 ? "children" : "", "expected a node object, found " + json_kind(j)});
     return;
   }
-  NodeSpec spec;
-  spec.parent = parent;
+  NodeSpec made;
+  made.parent = parent;
   bool named = false;
   if (auto it = j.find("name"); it != j.end() && it->is_string()) {
-    spec.name = it->get<std::string>();
+    made.name = it->get<std::string>();
     named = true;
   }
   const int index = static_cast<int>(prefab_->nodes.size());
@@ -139,8 +139,8 @@ void NodeReader::collect(const json& j, int parent, int depth) {
   if (template_ && parent < 0)
     label = prefab_->id;
   else
-    label = (parent_label.empty() ? "" : parent_label + "/") + (named ? spec.name : "?");
-  prefab_->nodes.push_back(std::move(spec));
+    label = (parent_label.empty() ? "" : parent_label + "/") + (named ? made.name : "?");
+  prefab_->nodes.push_back(std::move(made));
   items_.push_back({&j, {}});
   labels_.push_back(std::move(label));
   taps_.push_back(nullptr);
@@ -442,9 +442,9 @@ void NodeReader::read_behaviours(int node, const json& j) {
       continue;
     }
     const std::string class_name = cls_it->get<std::string>();
-    BehaviourSpec spec;
-    spec.cls = Registry::instance().find(class_name);
-    if (!spec.cls) {
+    BehaviourSpec behaviour;
+    behaviour.cls = Registry::instance().find(class_name);
+    if (!behaviour.cls) {
       // The node still loads, without this behaviour.
       problem(node, class_name, "unknown class \"" + class_name + "\"");
       continue;
@@ -453,7 +453,7 @@ void NodeReader::read_behaviours(int node, const json& j) {
       if (key == "class") continue;
       if (key == "enabled") {
         if (v.is_boolean())
-          spec.enabled = v.get<bool>();
+          behaviour.enabled = v.get<bool>();
         else
           problem(node, class_name + ".enabled", "expected true or false, found " + json_kind(v));
       } else if (key == "fields") {
@@ -463,19 +463,20 @@ void NodeReader::read_behaviours(int node, const json& j) {
         }
         for (const auto& [field_name, value] : v.items()) {
           const std::string label = class_name + "." + field_name;
-          const FieldInfo* field = spec.cls->field(field_name);
+          const FieldInfo* field = behaviour.cls->field(field_name);
           if (!field) {
             problem(node, label, "unknown field: " + class_name + " has no field \"" + field_name + "\"");
             continue;
           }
           FieldValue fv;
-          if (field_value(*field, value, node, label, fv)) spec.values.emplace_back(field, std::move(fv));
+          if (field_value(*field, value, node, label, fv))
+            behaviour.values.emplace_back(field, std::move(fv));
         }
       } else {
         problem(node, class_name + "." + key, "unknown key");
       }
     }
-    n.behaviours.push_back(std::move(spec));
+    n.behaviours.push_back(std::move(behaviour));
   }
 }
 

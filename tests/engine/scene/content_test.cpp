@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/registry.h"
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/tap_target.h"
 #include "engine/media/sprite.h"
@@ -189,7 +189,9 @@ struct ProblemCase {
   const char* message;  // a part of the message
 };
 
-void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProblemCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ContentProblems : public testing::TestWithParam<ProblemCase> {};
 
