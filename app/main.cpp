@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "app/runner.h"
+#include "app/window_game.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -24,7 +25,5 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Window:
       break;
   }
-  // The window game comes with the SDL backend.
-  std::cerr << "train-ride: the window game is not built yet; run it headless:\n" << app::usage();
-  return 2;
+  return app::run_window_game(options);
 }

@@ -18,7 +18,8 @@ const char* usage() {
          "  train-ride --check [--content DIR]\n"
          "  train-ride --headless --frames N [--seed S] [--scene NAME] [--data-dir DIR] [--lang ja|en]\n"
          "             [--platform android|ios|editor] [--offline] [--today YYYY-MM-DD] [--script FILE]\n"
-         "             [--dump-state FILE] [--content DIR]\n";
+         "             [--dump-state FILE] [--content DIR] [--screenshot FILE [--screenshot-frame N]]...\n"
+         "  train-ride [--data-dir DIR] [--content DIR]     (the game in a window)\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -71,10 +72,11 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     const bool known = flag == "--content" || flag == "--frames" || flag == "--seed" || flag == "--scene" ||
                        flag == "--data-dir" || flag == "--lang" || flag == "--platform" ||
-                       flag == "--today" || flag == "--script" || flag == "--dump-state";
+                       flag == "--today" || flag == "--script" || flag == "--dump-state" ||
+                       flag == "--screenshot" || flag == "--screenshot-frame";
     if (!known) return fail("unknown option " + flag);
     if (!value(v)) return fail(flag + " needs a value");
-    if (flag != "--content") headless_only.push_back(flag);
+    if (flag != "--content" && flag != "--data-dir") headless_only.push_back(flag);
 
     if (flag == "--content") {
       o.content_dir = v;
@@ -110,6 +112,14 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.script = v;
     } else if (flag == "--dump-state") {
       o.dump_state = v;
+    } else if (flag == "--screenshot") {
+      o.screenshots.push_back({0, v});
+    } else if (flag == "--screenshot-frame") {
+      // Names the frame of the --screenshot just before it.
+      if (o.screenshots.empty() || o.screenshots.back().frame != 0)
+        return fail("--screenshot-frame needs a --screenshot FILE before it");
+      if (!whole_number(v, o.screenshots.back().frame) || o.screenshots.back().frame == 0)
+        return fail("--screenshot-frame: \"" + v + "\" is not a frame number from 1");
     }
     if (v.empty()) return fail(flag + " needs a value");
   }
@@ -118,6 +128,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
   if (headless) {
     o.mode = Options::Mode::Headless;
     if (!frames_given) return fail("--headless needs --frames N");
+    for (auto& shot : o.screenshots) {
+      if (shot.frame == 0) shot.frame = o.frames;
+      if (shot.frame > o.frames) return fail("--screenshot-frame " + std::to_string(shot.frame) + " is past --frames");
+    }
   } else {
     if (!headless_only.empty()) return fail(headless_only.front() + " is only for --headless");
     if (check) o.mode = Options::Mode::Check;

@@ -26,6 +26,12 @@ struct Options {
   std::optional<eng::Date> today;  // default: today's local date
   std::string script;
   std::string dump_state;
+  // PNG screenshots: a file for each frame, taken after that frame has run.
+  struct Screenshot {
+    uint64_t frame = 0;  // 0: the last frame
+    std::string file;
+  };
+  std::vector<Screenshot> screenshots;
 };
 
 struct ParsedOptions {

@@ -9,7 +9,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/input/tap_target.h"
+#include "engine/backend/sdl/png_renderer.h"
 #include "engine/scene/content.h"
+#include "engine/services/fake_ads.h"
+#include "engine/services/fake_consent.h"
 #include "engine/store/data_dir.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
@@ -34,6 +37,8 @@ bool read_text(const std::string& path, std::string& out) {
 // What a headless run plays against: the scripted device and the two stores.
 struct Device {
   eng::ScriptedSystem system;
+  eng::FakeAds ads;
+  eng::FakeConsent consent;
   std::unique_ptr<eng::PreferenceStore> preferences;
   std::unique_ptr<eng::SaveStore> saves;
 };
@@ -146,22 +151,40 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   services.system = &device.system;
   services.preferences = device.preferences.get();
   services.saves = device.saves.get();
-  // Ads and consent: the fakes of engine/services are wired here (services.ads, services.consent) once the
-  // game uses them. Audio stays unset: the headless run only counts sounds.
+  // Ads fill and consent is not required, each answering a frame later. Audio stays unset: the headless run
+  // only counts sounds.
+  services.ads = &device.ads;
+  services.consent = &device.consent;
 
   world.input().set_screen_size(kScreenWidth, kScreenHeight);
   content.attach(world);
   world.load_scene(scene);
 
+  std::unique_ptr<eng::PngRenderer> camera;
+  if (!options.screenshots.empty()) {
+    eng::RenderOptions render;
+    render.content_dir = options.content_dir;
+    camera = std::make_unique<eng::PngRenderer>(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
+                                                log, render);
+  }
+
+  int result = 0;
   size_t next = 0;
   for (uint64_t frame = 1; frame <= options.frames; ++frame) {
     world.input().begin_frame();
     for (; next < script.events.size() && script.events[next].frame == frame; ++next)
       apply(script.events[next], world, device);
     world.step();
+    for (const auto& shot : options.screenshots) {
+      if (shot.frame != frame) continue;
+      std::string error;
+      if (!camera->render(world, shot.file, &error)) {
+        err << "train-ride: screenshot " << shot.file << ": " << error << '\n';
+        result = 1;
+      }
+    }
   }
 
-  int result = 0;
   if (!options.dump_state.empty()) {
     std::ofstream dump(options.dump_state, std::ios::binary);
     if (dump) write_state(dump, world, device.preferences.get(), device.saves.get());
@@ -170,6 +193,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
       result = 1;
     }
   }
+  // The scene goes while the device it plays against is still there.
+  world.clear_scene();
   out.flush();
   return result;
 }

@@ -127,11 +127,12 @@ void assign_value(const Image*& out, const FieldValue& v, const ObjectResolver&)
 void assign_value(std::vector<const Image*>& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(TextLabel*& out, const FieldValue& v, const ObjectResolver&);
 
+// A call without an argument (a delayed call, call by name) passes the type's zero value.
 template <class A> struct ArgTraits;
-template <> struct ArgTraits<int> { static constexpr ArgType type = ArgType::Int; static int get(const FieldValue& v) { return static_cast<int>(std::get<long long>(v)); } };
-template <> struct ArgTraits<float> { static constexpr ArgType type = ArgType::Float; static float get(const FieldValue& v) { return static_cast<float>(std::get<double>(v)); } };
-template <> struct ArgTraits<bool> { static constexpr ArgType type = ArgType::Bool; static bool get(const FieldValue& v) { return std::get<bool>(v); } };
-template <> struct ArgTraits<std::string> { static constexpr ArgType type = ArgType::Text; static std::string get(const FieldValue& v) { return std::get<std::string>(v); } };
+template <> struct ArgTraits<int> { static constexpr ArgType type = ArgType::Int; static int get(const FieldValue& v) { auto* p = std::get_if<long long>(&v); return p ? static_cast<int>(*p) : 0; } };
+template <> struct ArgTraits<float> { static constexpr ArgType type = ArgType::Float; static float get(const FieldValue& v) { auto* p = std::get_if<double>(&v); return p ? static_cast<float>(*p) : 0.0f; } };
+template <> struct ArgTraits<bool> { static constexpr ArgType type = ArgType::Bool; static bool get(const FieldValue& v) { auto* p = std::get_if<bool>(&v); return p && *p; } };
+template <> struct ArgTraits<std::string> { static constexpr ArgType type = ArgType::Text; static std::string get(const FieldValue& v) { auto* p = std::get_if<std::string>(&v); return p ? *p : std::string(); } };
 }  // namespace detail
 
 // Declares the editor fields and callable methods of one behaviour class.

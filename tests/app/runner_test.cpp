@@ -66,8 +66,8 @@ class Runner : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  Result run(const std::vector<std::string>& args) {
-    std::string command = shell_quote(TRAIN_RIDE_BINARY);
+  Result run(const std::vector<std::string>& args, const std::string& env = "") {
+    std::string command = env + shell_quote(TRAIN_RIDE_BINARY);
     for (const auto& a : args) command += " " + shell_quote(a);
     const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
     command += " >" + shell_quote(out.string()) + " 2>" + shell_quote(err.string());
@@ -189,7 +189,6 @@ TEST_F(Runner, BadInputFailsCleanly) {
     return args;
   };
   const std::tuple<std::vector<std::string>, int, std::string> cases[] = {
-      {{}, 2, "run it headless"},
       {{"--frobnicate"}, 2, "unknown option --frobnicate"},
       {{"--headless", "--frames", "many"}, 2, "--frames: \"many\" is not a whole number"},
       {{"--headless", "--frames"}, 2, "--frames needs a value"},
@@ -205,6 +204,33 @@ TEST_F(Runner, BadInputFailsCleanly) {
     EXPECT_EQ(r.exit_code, code) << message << "\n" << r.err;
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
   }
+}
+
+TEST_F(Runner, WindowGameWithoutADisplaySaysHowToRunHeadless) {
+  const Result r = run({"--data-dir", (dir_ / "data").string(), "--content", good_.string()},
+                       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TRAIN_RIDE_NO_AUDIO=1 ");
+  EXPECT_EQ(r.exit_code, 3) << r.err;
+  EXPECT_NE(r.err.find("--headless --frames"), std::string::npos) << r.err;
+}
+
+TEST_F(Runner, ScreenshotsAreWrittenForTheirFramesAndRepeatByteForByte) {
+  const std::string data = (dir_ / "data").string();
+  auto shoot = [&](const std::string& tag) {
+    const fs::path early = dir_ / (tag + "_early.png"), last = dir_ / (tag + "_last.png");
+    fs::remove_all(data);
+    const Result r = run({"--headless", "--frames", "20", "--data-dir", data, "--content", good_.string(),
+                          "--screenshot", early.string(), "--screenshot-frame", "2", "--screenshot", last.string()});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    return std::make_pair(read(early), read(last));
+  };
+  const auto first = shoot("a");
+  const auto second = shoot("b");
+  EXPECT_FALSE(first.first.empty());
+  EXPECT_EQ(first.first.substr(1, 3), "PNG");
+  EXPECT_EQ(first, second);
+  const Result bad = run({"--headless", "--frames", "5", "--screenshot", "x.png", "--screenshot-frame", "9"});
+  EXPECT_EQ(bad.exit_code, 2);
+  EXPECT_NE(bad.err.find("past --frames"), std::string::npos) << bad.err;
 }
 
 }  // namespace

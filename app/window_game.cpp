@@ -1,0 +1,80 @@
+#include "app/window_game.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_window_app.h"
+#include "engine/core/world.h"
+#include "engine/scene/content.h"
+#include "engine/services/desktop_ads.h"
+#include "engine/services/desktop_consent.h"
+#include "engine/store/data_dir.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/save_store.h"
+#include "engine/system/desktop_system.h"
+
+namespace app {
+
+int run_window_game(const Options& options) {
+  eng::Content content;
+  if (!content.load(options.content_dir)) {
+    std::cerr << "train-ride: " << content.problems().front().text() << '\n';
+    return 1;
+  }
+  const std::string scene = options.scene.empty() ? content.first_scene() : options.scene;
+  if (!content.scene(scene)) {
+    std::cerr << "train-ride: no scene named \"" << scene << "\" in " << options.content_dir << '\n';
+    return 1;
+  }
+
+  // The device and its services outlive the world that uses them.
+  // The stores and the mixer log through a log of their own, which outlives the world.
+  eng::Log device_log;
+  device_log.set_capture(false);
+  device_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
+  eng::DesktopSystem system;
+  eng::DesktopAds ads;
+  eng::DesktopConsent consent;
+  std::unique_ptr<eng::PreferenceStore> preferences;
+  std::unique_ptr<eng::SaveStore> saves;
+  std::unique_ptr<eng::SdlAudio> audio;
+  int code = 0;
+  {
+    const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    eng::World world(eng::WorldConfig{1.0 / 60.0, seed});
+    eng::Log& log = world.log();
+    log.set_capture(false);
+    log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
+    for (const eng::Problem& p : content.problems()) log.error(p.text());
+
+    const std::filesystem::path data_dir =
+        options.data_dir.empty() ? eng::user_data_dir() : std::filesystem::path(options.data_dir);
+    preferences = eng::PreferenceStore::open(data_dir, device_log);
+    saves = eng::SaveStore::open(data_dir, device_log);
+    audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);
+
+    eng::Services& services = world.services();
+    services.system = &system;
+    services.preferences = preferences.get();
+    services.saves = saves.get();
+    services.ads = &ads;
+    services.consent = &consent;
+    services.audio = audio.get();
+
+    content.attach(world);
+    world.load_scene(scene);
+
+    eng::WindowOptions window;
+    window.content_dir = options.content_dir;
+    if (system.platform() == eng::Platform::Android || system.platform() == eng::Platform::IOS)
+      window.fullscreen = true;
+    code = eng::run_window(world, window);
+    world.clear_scene();
+    // What the preference store holds unsaved goes to disk when the game closes, as on the phones.
+    preferences->Save();
+  }
+  return code;
+}
+
+}  // namespace app
