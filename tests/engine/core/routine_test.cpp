@@ -24,11 +24,12 @@ class Timed : public eng::Behaviour {
     mark("second");
   }
   void Ping() { mark("ping"); }
+  void Count(int n) { mark("count " + std::to_string(n)); }
 };
 
 }  // namespace
 
-REGISTER_BEHAVIOUR(Timed) { c.method("Ping", &Timed::Ping); }
+REGISTER_BEHAVIOUR(Timed) { c.method("Ping", &Timed::Ping).method("Count", &Timed::Count); }
 
 TEST(Routine, RunsAtOnceUpToItsFirstWaitAndResumesWhenTheTimeHasPassed) {
   eng::World world;
@@ -89,4 +90,14 @@ TEST(Invoke, UnknownMethodIsAnErrorLine) {
   t.invoke("Nope", 0.1);
   ASSERT_EQ(world.log().texts(eng::LogLevel::Error).size(), 1u);
   EXPECT_NE(world.log().texts(eng::LogLevel::Error)[0].find("Nope"), std::string::npos);
+}
+
+TEST(Invoke, AMethodWithAnArgumentCalledByNameGetsItsZeroValue) {
+  eng::World world;
+  auto& t = world.create_object("t").add<Timed>();
+  EXPECT_TRUE(t.call("Count"));
+  t.invoke("Count", 0);
+  world.step();
+  EXPECT_EQ(t.marks, (std::vector<std::pair<std::string, uint64_t>>{{"count 0", 0}, {"count 0", 1}}));
+  EXPECT_FALSE(t.call("Missing"));
 }
