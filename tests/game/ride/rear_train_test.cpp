@@ -84,7 +84,8 @@ TEST(RearTrain, AlternatesKindsWithPausesOfZeroToTwoSeconds) {
   road.build({}, true, 20);
   road.ride->SetSpeed_densha(4);
   std::set<uint64_t> pauses;  // frames from the one that finds the end of a run to the replacement
-  eng::Object* train = nullptr;
+  eng::ObjectId train;
+  bool bullet = false;
   float last_x = 0;
   uint64_t end_seen = 0;
   int turnarounds = 0;
@@ -92,21 +93,22 @@ TEST(RearTrain, AlternatesKindsWithPausesOfZeroToTwoSeconds) {
     road.world.step();
     ASSERT_EQ(road.world.find_all_with_tag("densha_1").size(), 1u);
     eng::Object* now = rear_train(road);
-    if (train && now != train) {
+    if (f > 0 && now->id() != train) {
       ASSERT_NE(end_seen, 0u);
       pauses.insert(road.world.frame() - end_seen);
       // A bullet train ends its run on the left and a conventional train sets off there, and back.
-      EXPECT_NE(is_bullet(*now), is_bullet(*train));
+      EXPECT_NE(is_bullet(*now), bullet);
       EXPECT_EQ(now->position().x, is_bullet(*now) ? 23 : -23);
       EXPECT_EQ(now->position().y, 2.4f);
       EXPECT_EQ(now->position().z, 46);
       ++turnarounds;
       end_seen = 0;
-    } else if (train && now->position().x == last_x && end_seen == 0) {
-      EXPECT_TRUE(is_bullet(*now) ? last_x <= -23 : last_x >= 23);
+    } else if (f > 0 && now->position().x == last_x && end_seen == 0) {
+      EXPECT_TRUE(bullet ? last_x <= -23 : last_x >= 23);
       end_seen = road.world.frame();
     }
-    train = now;
+    train = now->id();
+    bullet = is_bullet(*now);
     last_x = now->position().x;
   }
   EXPECT_EQ(turnarounds, 40);

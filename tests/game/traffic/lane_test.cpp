@@ -89,11 +89,12 @@ TEST(CarLanes, FirstCarOnTheLeftEdgeIsReplacedOnceOnTheNextFrameByAFarLaneCar) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(in_near_lane(*first, lane));
     EXPECT_FLOAT_EQ(first->position().x, -lane.edge);
+    const eng::ObjectId first_id = first->id();
 
     road.world.step();  // the replacement waits one frame; the edge is seen again without a second routine
     eng::Object* second = road.world.find_with_tag(lane.tag);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second->id(), first->id());
+    EXPECT_NE(second->id(), first_id);
     EXPECT_TRUE(in_far_lane(*second, lane));
     EXPECT_FLOAT_EQ(second->position().x, -lane.edge);
     EXPECT_FLOAT_EQ(second->local_scale().x, -1);
