@@ -115,7 +115,7 @@ TEST_F(CarTap, HopLandsOnTheHeightTheCarHadWhenItStarted) {
   c.set_position({0, -1, 9});  // an earlier trick left it higher
   car_tap& tap = *c.get<car_tap>();
   tap.play_trick(0);
-  tap.play_trick(1);  // a slide alongside: x and y move independently
+  tap.play_trick(1);         // a slide alongside: x and y move independently
   road.world.run_frames(6);  // the first step ends 0.5 above the starting height, not above where it was
   EXPECT_NEAR(c.position().y, -1.9f, 1e-4f);
   road.world.run_frames(34);
