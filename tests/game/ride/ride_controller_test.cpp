@@ -44,10 +44,11 @@ TEST_F(RideController, SpeedStepsActOnlyWithinTheirLimits) {
       {&GameControllerScript::Speed_Down_1, 0.001f, -0.002f}, {&GameControllerScript::Speed_Down_1, 0.0f, 0.0f},
       {&GameControllerScript::Speed_Down_2, 0.002f, -0.003f}, {&GameControllerScript::Speed_Down_2, -0.001f, -0.001f},
   };
+  GameControllerScript& g = *ride;
   for (const Case& c : cases) {
-    ride->SetSpeed_densha(c.from);
-    (ride->*c.step)();
-    EXPECT_NEAR(ride->Speed_densha(), c.expected, 1e-5f) << "from " << c.from;
+    g.SetSpeed_densha(c.from);
+    (g.*c.step)();
+    EXPECT_NEAR(g.Speed_densha(), c.expected, 1e-5f) << "from " << c.from;
   }
 }
 
