@@ -1,0 +1,138 @@
+// Plays the game's own content in the headless runner and checks what a child would see: the launch flow,
+// the ride's speed and landscape, the lever, the network alert, traffic, and the hearts kept between runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class RealContent : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("train-ride-real-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  struct Run {
+    int exit_code = -1;
+    std::vector<std::string> lines;  // standard output, without the content's missing-art lines
+    json state;
+  };
+
+  // Runs the binary with a script (one event a line) and returns its log and final state.
+  Run run(const std::vector<std::string>& args, const std::string& script = "") {
+    const fs::path script_file = dir_ / "script.txt", out = dir_ / "out.txt", dump = dir_ / "state.json";
+    std::ofstream(script_file) << script;
+    std::string command = std::string(TRAIN_RIDE_BINARY) + " --headless --data-dir " + (dir_ / "data").string() +
+                          " --script " + script_file.string() + " --dump-state " + dump.string();
+    for (const auto& a : args) command += " " + a;
+    command += " > " + out.string() + " 2>&1";
+    Run r;
+    const int status = std::system(command.c_str());
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream log(out);
+    for (std::string line; std::getline(log, line);)
+      if (line.find("no image named") == std::string::npos) r.lines.push_back(line);
+    std::ifstream state(dump);
+    if (state) r.state = json::parse(state, nullptr, false);
+    return r;
+  }
+
+  static std::vector<json> with_tag(const json& state, const std::string& tag) {
+    std::vector<json> out;
+    for (const auto& o : state["objects"])
+      if (o["tag"] == tag) out.push_back(o);
+    return out;
+  }
+  static json named(const json& state, const std::string& name) {
+    for (const auto& o : state["objects"])
+      if (o["name"] == name) return o;
+    return json();
+  }
+  static bool has_line(const Run& r, const std::string& line) {
+    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(RealContent, FirstLaunchGoesFromTheIntroThroughTheTitleToTheRide) {
+  // Frame 1: the intro moves on; frame 2: the title scene; frame 3 starts its button; then tap it.
+  const Run r = run({"--frames", "30", "--seed", "1", "--platform", "android", "--lang", "en"}, "10 tap class=StartBtnScript\n");
+  ASSERT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.state["scene"], "MainScene");
+  EXPECT_TRUE(has_line(r, "1回目0"));
+  EXPECT_TRUE(has_line(r, "起動回数追加1"));
+  EXPECT_TRUE(has_line(r, "androidだにゃー"));
+  EXPECT_EQ(r.state["stores"]["preference"]["kidou"], 1);
+  EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 88);
+}
+
+TEST_F(RealContent, IosStaysInTheIntroUntilTheNoticeIsConfirmed) {
+  Run r = run({"--frames", "60", "--platform", "ios"});
+  EXPECT_EQ(r.state["scene"], "IntroScene");
+  EXPECT_TRUE(has_line(r, "iOSだにゃー"));
+  r = run({"--frames", "60", "--platform", "ios"}, "30 tap name=ConfirmBtn\n");
+  EXPECT_EQ(r.state["scene"], "TitleScene");
+}
+
+TEST_F(RealContent, RideSpeedRampsToTwoAndTheLeverTakesOver) {
+  Run r = run({"--frames", "205", "--scene", "MainScene"});
+  const std::string label = named(r.state, "Test_Text")["text"];
+  EXPECT_NE(label.find("マスコン：0"), std::string::npos) << label;
+  EXPECT_NE(label.find("速度：2.0"), std::string::npos) << label;
+
+  // Lever mode, then drag the handle down 80 px right of pixel 995: Power 2 climbs to 4.
+  std::string script = "5 tap name=ModeSwitch\n10 down 1100 400\n";
+  for (int f = 11; f <= 18; ++f) script += std::to_string(f) + " move 1100 " + std::to_string(400 - 10 * (f - 10)) + "\n";
+  script += "500 up 1100 320\n";
+  r = run({"--frames", "600", "--scene", "MainScene"}, script);
+  const std::string lever = named(r.state, "Test_Text")["text"];
+  EXPECT_NE(lever.find("マスコン：1"), std::string::npos) << lever;
+  EXPECT_NE(lever.find("速度：4.0"), std::string::npos) << lever;
+}
+
+TEST_F(RealContent, OneNetworkAlertWhileOfflineAndNoneOnceBack) {
+  Run r = run({"--frames", "300", "--scene", "MainScene", "--lang", "en"}, "10 offline on\n");
+  ASSERT_EQ(with_tag(r.state, "netAlt").size(), 1u);
+  EXPECT_EQ(named(r.state, "TitleText")["text"], "network error");
+  r = run({"--frames", "300", "--scene", "MainScene", "--lang", "ja"}, "10 offline on\n200 offline off\n");
+  EXPECT_TRUE(with_tag(r.state, "netAlt").empty());
+}
+
+TEST_F(RealContent, EveryLanePairAlwaysHasOneCarAndTheRearTrainRuns) {
+  const Run r = run({"--frames", "1200", "--scene", "MainScene", "--seed", "7"});
+  for (const char* tag : {"car_0", "car_1", "car_2", "densha_1", "densha_0"})
+    EXPECT_EQ(with_tag(r.state, tag).size(), 1u) << tag;
+  // The landscape: twelve tagged pieces, each exactly once.
+  for (const char* tag : {"bg05_1", "bg05_2", "bg04_1", "bg04_2", "bg03_1", "bg03_2", "bg02_1", "bg02_2", "bg01_1",
+                          "bg01_2", "bg00_1", "bg00_2"})
+    EXPECT_EQ(with_tag(r.state, tag).size(), 1u) << tag;
+}
+
+TEST_F(RealContent, HeartsAreKeptBetweenRunsAndANewDayGivesFive) {
+  Run r = run({"--frames", "5", "--scene", "MainScene", "--today", "2026-12-23"});
+  EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 88);
+  EXPECT_EQ(r.state["stores"]["save"]["todayNow"], "2026-12-23");
+  r = run({"--frames", "5", "--scene", "MainScene", "--today", "2026-12-23"});
+  EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 88);
+  EXPECT_TRUE(with_tag(r.state, "popup").empty());
+  r = run({"--frames", "5", "--scene", "MainScene", "--today", "2026-12-24"});
+  EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 93);
+  EXPECT_EQ(with_tag(r.state, "popup").size(), 1u);
+}
+
+}  // namespace
