@@ -130,7 +130,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     if (!frames_given) return fail("--headless needs --frames N");
     for (auto& shot : o.screenshots) {
       if (shot.frame == 0) shot.frame = o.frames;
-      if (shot.frame > o.frames) return fail("--screenshot-frame " + std::to_string(shot.frame) + " is past --frames");
+      if (shot.frame > o.frames)
+        return fail("--screenshot-frame " + std::to_string(shot.frame) + " is past --frames");
     }
   } else {
     if (!headless_only.empty()) return fail(headless_only.front() + " is only for --headless");

@@ -6,10 +6,10 @@
 
 #include "app/script.h"
 #include "app/state_dump.h"
+#include "engine/backend/sdl/png_renderer.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/input/tap_target.h"
-#include "engine/backend/sdl/png_renderer.h"
 #include "engine/scene/content.h"
 #include "engine/services/fake_ads.h"
 #include "engine/services/fake_consent.h"
@@ -164,8 +164,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.screenshots.empty()) {
     eng::RenderOptions render;
     render.content_dir = options.content_dir;
-    camera = std::make_unique<eng::PngRenderer>(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
-                                                log, render);
+    camera = std::make_unique<eng::PngRenderer>(static_cast<int>(kScreenWidth),
+                                                static_cast<int>(kScreenHeight), log, render);
   }
 
   int result = 0;

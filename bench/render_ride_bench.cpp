@@ -86,7 +86,8 @@ void RideFrame(benchmark::State& state) {
   Ride ride;
   for (int i = 0; i < 600; ++i) ride.frame();
   for (auto _ : state) ride.frame();
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["peak_rss_mb"] = peak_rss_mb();
 }
 BENCHMARK(RideFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -18,9 +18,9 @@ struct AnimEffect {
 
 struct AnimState {
   std::string name;
-  double length = 1;     // seconds
+  double length = 1;  // seconds
   bool loop = false;
-  std::string next;      // when a non-looping state ends: the state that follows ("" = stay)
+  std::string next;  // when a non-looping state ends: the state that follows ("" = stay)
   AnimEffect effect;
   const Image* image = nullptr;  // shown instead of the sprite's own image while in this state
 };

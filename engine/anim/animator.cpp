@@ -36,7 +36,9 @@ void Animator::SetTrigger(const std::string& trigger) {
   if (std::find(triggers_.begin(), triggers_.end(), trigger) == triggers_.end()) triggers_.push_back(trigger);
 }
 
-void Animator::ResetTrigger(const std::string& trigger) { std::erase(triggers_, trigger); }
+void Animator::ResetTrigger(const std::string& trigger) {
+  std::erase(triggers_, trigger);
+}
 
 bool Animator::consume_trigger(const std::string& trigger) {
   auto it = std::find(triggers_.begin(), triggers_.end(), trigger);
@@ -78,8 +80,10 @@ void Animator::step(float dt) {
     const int target = controller_->state_index(t.to);
     if (target < 0) continue;
     bool take = false;
-    if (!t.trigger.empty()) take = consume_trigger(t.trigger);
-    else if (!t.flag.empty()) take = GetBool(t.flag) == t.flag_value && target != state_;
+    if (!t.trigger.empty())
+      take = consume_trigger(t.trigger);
+    else if (!t.flag.empty())
+      take = GetBool(t.flag) == t.flag_value && target != state_;
     if (take) {
       enter(target);
       break;

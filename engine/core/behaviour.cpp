@@ -9,33 +9,59 @@ namespace {
 const std::string kUnregistered = "?";
 }
 
-const std::string& Behaviour::class_name() const { return class_info_ ? class_info_->name : kUnregistered; }
+const std::string& Behaviour::class_name() const {
+  return class_info_ ? class_info_->name : kUnregistered;
+}
 
 void Behaviour::set_enabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (enabled) world().activate(*this);
-  else world().deactivate(*this);
+  if (enabled)
+    world().activate(*this);
+  else
+    world().deactivate(*this);
 }
 
-bool Behaviour::active() const { return enabled_ && object_->live() && object_->shown(); }
+bool Behaviour::active() const {
+  return enabled_ && object_->live() && object_->shown();
+}
 
-Log& Behaviour::log() const { return world().log(); }
-Random& Behaviour::random() const { return world().random(); }
-double Behaviour::time() const { return world().time(); }
-float Behaviour::delta_time() const { return world().delta_time(); }
-Object* Behaviour::find(const std::string& name) const { return world().find(name); }
-Object* Behaviour::find_with_tag(const std::string& tag) const { return world().find_with_tag(tag); }
-void Behaviour::destroy(Object* target, double delay) const { world().destroy(target, delay); }
+Log& Behaviour::log() const {
+  return world().log();
+}
+Random& Behaviour::random() const {
+  return world().random();
+}
+double Behaviour::time() const {
+  return world().time();
+}
+float Behaviour::delta_time() const {
+  return world().delta_time();
+}
+Object* Behaviour::find(const std::string& name) const {
+  return world().find(name);
+}
+Object* Behaviour::find_with_tag(const std::string& tag) const {
+  return world().find_with_tag(tag);
+}
+void Behaviour::destroy(Object* target, double delay) const {
+  world().destroy(target, delay);
+}
 
 RoutineId Behaviour::start_routine(Routine routine) {
   if (!object_->live()) return 0;
   return world().scheduler().start(*this, std::move(routine));
 }
-void Behaviour::stop_routine(RoutineId id) { world().scheduler().stop_routine(*this, id); }
-void Behaviour::stop_all_routines() { world().scheduler().stop_routines(*this); }
+void Behaviour::stop_routine(RoutineId id) {
+  world().scheduler().stop_routine(*this, id);
+}
+void Behaviour::stop_all_routines() {
+  world().scheduler().stop_routines(*this);
+}
 
-void Behaviour::invoke(const std::string& method, double delay) { invoke_repeating(method, delay, 0); }
+void Behaviour::invoke(const std::string& method, double delay) {
+  invoke_repeating(method, delay, 0);
+}
 
 void Behaviour::invoke_repeating(const std::string& method, double first, double period) {
   const MethodInfo* m = class_info_ ? class_info_->method(method) : nullptr;
@@ -46,7 +72,9 @@ void Behaviour::invoke_repeating(const std::string& method, double first, double
   world().scheduler().invoke(*this, *m, first, period);
 }
 
-void Behaviour::cancel_invoke() { world().scheduler().cancel_invokes(*this, nullptr); }
+void Behaviour::cancel_invoke() {
+  world().scheduler().cancel_invokes(*this, nullptr);
+}
 
 void Behaviour::cancel_invoke(const std::string& method) {
   if (const MethodInfo* m = class_info_ ? class_info_->method(method) : nullptr)

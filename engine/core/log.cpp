@@ -40,8 +40,14 @@ std::string shortest(T value) {
 }
 }  // namespace
 
-std::string number_text(double value) { return shortest(value); }
-std::string number_text(float value) { return shortest(value); }
-std::string number_text(long long value) { return std::to_string(value); }
+std::string number_text(double value) {
+  return shortest(value);
+}
+std::string number_text(float value) {
+  return shortest(value);
+}
+std::string number_text(long long value) {
+  return std::to_string(value);
+}
 
 }  // namespace eng

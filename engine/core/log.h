@@ -44,6 +44,8 @@ class Log {
 std::string number_text(double value);
 std::string number_text(float value);
 std::string number_text(long long value);
-inline std::string number_text(int value) { return number_text(static_cast<long long>(value)); }
+inline std::string number_text(int value) {
+  return number_text(static_cast<long long>(value));
+}
 
 }  // namespace eng

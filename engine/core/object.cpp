@@ -56,8 +56,10 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
     collect_subtree(subtree);
     for (Object* o : subtree)
       for (auto& b : o->behaviours_) {
-        if (shown()) world_->activate(*b);
-        else world_->deactivate(*b);
+        if (shown())
+          world_->activate(*b);
+        else
+          world_->deactivate(*b);
       }
   }
 }
@@ -67,7 +69,8 @@ Object* Object::find_child(const std::string& path) const {
   size_t start = 0;
   while (at && start <= path.size()) {
     const size_t slash = path.find('/', start);
-    const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Object* next = nullptr;
     for (Object* c : at->children_)
       if (c->live_ && c->name_ == part) {
@@ -93,14 +96,18 @@ bool Object::under_canvas() const {
   return false;
 }
 
-Affine Object::parent_world_matrix() const { return parent_ ? parent_->world_matrix() : Affine{}; }
+Affine Object::parent_world_matrix() const {
+  return parent_ ? parent_->world_matrix() : Affine{};
+}
 
 Affine Object::world_matrix() const {
   const Affine local = local_matrix();
   return parent_ ? parent_->world_matrix() * local : local;
 }
 
-Vec3 Object::position() const { return parent_ ? parent_->world_matrix().apply(local_position_) : local_position_; }
+Vec3 Object::position() const {
+  return parent_ ? parent_->world_matrix().apply(local_position_) : local_position_;
+}
 
 void Object::set_position(const Vec3& world_position) {
   local_position_ = parent_ ? parent_->world_matrix().inverse().apply(world_position) : world_position;
@@ -109,7 +116,8 @@ void Object::set_position(const Vec3& world_position) {
 void Object::translate_local(const Vec3& delta) {
   // Along the object's own axes: rotated by every rotation up the chain, not scaled.
   Affine rotation = Affine::trs({}, local_rotation_, {1, 1, 1});
-  for (const Object* o = parent_; o; o = o->parent_) rotation = Affine::trs({}, o->local_rotation_, {1, 1, 1}) * rotation;
+  for (const Object* o = parent_; o; o = o->parent_)
+    rotation = Affine::trs({}, o->local_rotation_, {1, 1, 1}) * rotation;
   set_position(position() + rotation.apply_linear(delta));
 }
 
@@ -149,8 +157,10 @@ void Object::set_shown(bool shown) {
   for (Object* o : subtree) {
     if (now && !o->shown()) continue;  // stays hidden by a flag of its own
     for (size_t i = 0; i < o->behaviours_.size(); ++i) {
-      if (now) world_->activate(*o->behaviours_[i]);
-      else world_->deactivate(*o->behaviours_[i]);
+      if (now)
+        world_->activate(*o->behaviours_[i]);
+      else
+        world_->deactivate(*o->behaviours_[i]);
     }
   }
 }

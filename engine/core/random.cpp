@@ -9,7 +9,9 @@ uint64_t splitmix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-uint32_t rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t rotl(uint32_t x, int k) {
+  return (x << k) | (x >> (32 - k));
+}
 }  // namespace
 
 void Random::reseed(uint64_t seed) {
@@ -41,7 +43,9 @@ int Random::range(int a, int b) {
   return static_cast<int>(a + static_cast<int64_t>(r));
 }
 
-float Random::value() { return static_cast<float>(next_u32()) / 4294967295.0f; }
+float Random::value() {
+  return static_cast<float>(next_u32()) / 4294967295.0f;
+}
 
 float Random::range(float a, float b) {
   const float v = a + (b - a) * value();

@@ -8,19 +8,32 @@ namespace eng {
 
 const char* field_type_name(FieldType type) {
   switch (type) {
-    case FieldType::Int: return "int";
-    case FieldType::Float: return "float";
-    case FieldType::Bool: return "bool";
-    case FieldType::Text: return "text";
-    case FieldType::Template: return "template";
-    case FieldType::TemplateList: return "template list";
-    case FieldType::Object: return "object";
-    case FieldType::ObjectList: return "object list";
-    case FieldType::Clip: return "clip";
-    case FieldType::ClipList: return "clip list";
-    case FieldType::Sprite: return "sprite";
-    case FieldType::SpriteList: return "sprite list";
-    case FieldType::TextLabel: return "text label";
+    case FieldType::Int:
+      return "int";
+    case FieldType::Float:
+      return "float";
+    case FieldType::Bool:
+      return "bool";
+    case FieldType::Text:
+      return "text";
+    case FieldType::Template:
+      return "template";
+    case FieldType::TemplateList:
+      return "template list";
+    case FieldType::Object:
+      return "object";
+    case FieldType::ObjectList:
+      return "object list";
+    case FieldType::Clip:
+      return "clip";
+    case FieldType::ClipList:
+      return "clip list";
+    case FieldType::Sprite:
+      return "sprite";
+    case FieldType::SpriteList:
+      return "sprite list";
+    case FieldType::TextLabel:
+      return "text label";
   }
   return "?";
 }
@@ -90,8 +103,10 @@ void assign_value(int& out, const FieldValue& v, const ObjectResolver&) {
   if (auto* i = get_if<long long>(v)) out = static_cast<int>(*i);
 }
 void assign_value(float& out, const FieldValue& v, const ObjectResolver&) {
-  if (auto* d = get_if<double>(v)) out = static_cast<float>(*d);
-  else if (auto* i = get_if<long long>(v)) out = static_cast<float>(*i);
+  if (auto* d = get_if<double>(v))
+    out = static_cast<float>(*d);
+  else if (auto* i = get_if<long long>(v))
+    out = static_cast<float>(*i);
 }
 void assign_value(bool& out, const FieldValue& v, const ObjectResolver&) {
   if (auto* b = get_if<bool>(v)) out = *b;

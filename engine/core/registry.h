@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
@@ -97,21 +98,38 @@ class ClassInfo {
 };
 
 namespace detail {
+// The field type a member of type V declares.
 template <class V>
-struct FieldTraits;
-template <> struct FieldTraits<int> { static constexpr FieldType type = FieldType::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldType type = FieldType::Float; };
-template <> struct FieldTraits<bool> { static constexpr FieldType type = FieldType::Bool; };
-template <> struct FieldTraits<std::string> { static constexpr FieldType type = FieldType::Text; };
-template <> struct FieldTraits<const Prefab*> { static constexpr FieldType type = FieldType::Template; };
-template <> struct FieldTraits<std::vector<const Prefab*>> { static constexpr FieldType type = FieldType::TemplateList; };
-template <> struct FieldTraits<Object*> { static constexpr FieldType type = FieldType::Object; };
-template <> struct FieldTraits<std::vector<Object*>> { static constexpr FieldType type = FieldType::ObjectList; };
-template <> struct FieldTraits<const AudioClip*> { static constexpr FieldType type = FieldType::Clip; };
-template <> struct FieldTraits<std::vector<const AudioClip*>> { static constexpr FieldType type = FieldType::ClipList; };
-template <> struct FieldTraits<const Image*> { static constexpr FieldType type = FieldType::Sprite; };
-template <> struct FieldTraits<std::vector<const Image*>> { static constexpr FieldType type = FieldType::SpriteList; };
-template <> struct FieldTraits<TextLabel*> { static constexpr FieldType type = FieldType::TextLabel; };
+constexpr FieldType field_type_of() {
+  if constexpr (std::is_same_v<V, int>)
+    return FieldType::Int;
+  else if constexpr (std::is_same_v<V, float>)
+    return FieldType::Float;
+  else if constexpr (std::is_same_v<V, bool>)
+    return FieldType::Bool;
+  else if constexpr (std::is_same_v<V, std::string>)
+    return FieldType::Text;
+  else if constexpr (std::is_same_v<V, const Prefab*>)
+    return FieldType::Template;
+  else if constexpr (std::is_same_v<V, std::vector<const Prefab*>>)
+    return FieldType::TemplateList;
+  else if constexpr (std::is_same_v<V, Object*>)
+    return FieldType::Object;
+  else if constexpr (std::is_same_v<V, std::vector<Object*>>)
+    return FieldType::ObjectList;
+  else if constexpr (std::is_same_v<V, const AudioClip*>)
+    return FieldType::Clip;
+  else if constexpr (std::is_same_v<V, std::vector<const AudioClip*>>)
+    return FieldType::ClipList;
+  else if constexpr (std::is_same_v<V, const Image*>)
+    return FieldType::Sprite;
+  else if constexpr (std::is_same_v<V, std::vector<const Image*>>)
+    return FieldType::SpriteList;
+  else {
+    static_assert(std::is_same_v<V, TextLabel*>, "not a field type the scene data can set");
+    return FieldType::TextLabel;
+  }
+}
 
 void assign_value(int& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(float& out, const FieldValue& v, const ObjectResolver&);
@@ -127,12 +145,38 @@ void assign_value(const Image*& out, const FieldValue& v, const ObjectResolver&)
 void assign_value(std::vector<const Image*>& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(TextLabel*& out, const FieldValue& v, const ObjectResolver&);
 
-// A call without an argument (a delayed call, call by name) passes the type's zero value.
-template <class A> struct ArgTraits;
-template <> struct ArgTraits<int> { static constexpr ArgType type = ArgType::Int; static int get(const FieldValue& v) { auto* p = std::get_if<long long>(&v); return p ? static_cast<int>(*p) : 0; } };
-template <> struct ArgTraits<float> { static constexpr ArgType type = ArgType::Float; static float get(const FieldValue& v) { auto* p = std::get_if<double>(&v); return p ? static_cast<float>(*p) : 0.0f; } };
-template <> struct ArgTraits<bool> { static constexpr ArgType type = ArgType::Bool; static bool get(const FieldValue& v) { auto* p = std::get_if<bool>(&v); return p && *p; } };
-template <> struct ArgTraits<std::string> { static constexpr ArgType type = ArgType::Text; static std::string get(const FieldValue& v) { auto* p = std::get_if<std::string>(&v); return p ? *p : std::string(); } };
+// A method argument as scene data or a by-name call gives it. A call without an argument (a delayed
+// call, a call by name) passes the type's zero value.
+template <class A>
+constexpr ArgType arg_type_of() {
+  if constexpr (std::is_same_v<A, int>)
+    return ArgType::Int;
+  else if constexpr (std::is_same_v<A, float>)
+    return ArgType::Float;
+  else if constexpr (std::is_same_v<A, bool>)
+    return ArgType::Bool;
+  else {
+    static_assert(std::is_same_v<A, std::string>, "not an argument type the scene data can give");
+    return ArgType::Text;
+  }
+}
+
+template <class A>
+A argument(const FieldValue& v) {
+  if constexpr (std::is_same_v<A, int>) {
+    auto* p = std::get_if<long long>(&v);
+    return p ? static_cast<int>(*p) : 0;
+  } else if constexpr (std::is_same_v<A, float>) {
+    auto* p = std::get_if<double>(&v);
+    return p ? static_cast<float>(*p) : 0.0f;
+  } else if constexpr (std::is_same_v<A, bool>) {
+    auto* p = std::get_if<bool>(&v);
+    return p && *p;
+  } else {
+    auto* p = std::get_if<std::string>(&v);
+    return p ? *p : std::string();
+  }
+}
 }  // namespace detail
 
 // Declares the editor fields and callable methods of one behaviour class.
@@ -143,7 +187,7 @@ class ClassBuilder {
 
   template <class V>
   ClassBuilder& field(std::string name, V T::*member) {
-    info_.fields.push_back({std::move(name), detail::FieldTraits<V>::type,
+    info_.fields.push_back({std::move(name), detail::field_type_of<V>(),
                             [member](Behaviour& b, const FieldValue& v, const ObjectResolver& r) {
                               detail::assign_value(static_cast<T&>(b).*member, v, r);
                             }});
@@ -151,17 +195,17 @@ class ClassBuilder {
   }
 
   ClassBuilder& method(std::string name, void (T::*fn)()) {
-    info_.methods.push_back(
-        {std::move(name), ArgType::None, [fn](Behaviour& b, const FieldValue&) { (static_cast<T&>(b).*fn)(); }});
+    info_.methods.push_back({std::move(name), ArgType::None,
+                             [fn](Behaviour& b, const FieldValue&) { (static_cast<T&>(b).*fn)(); }});
     return *this;
   }
 
   template <class A>
   ClassBuilder& method(std::string name, void (T::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
-    info_.methods.push_back({std::move(name), detail::ArgTraits<Arg>::type, [fn](Behaviour& b, const FieldValue& v) {
-                               (static_cast<T&>(b).*fn)(detail::ArgTraits<Arg>::get(v));
-                             }});
+    info_.methods.push_back(
+        {std::move(name), detail::arg_type_of<Arg>(),
+         [fn](Behaviour& b, const FieldValue& v) { (static_cast<T&>(b).*fn)(detail::argument<Arg>(v)); }});
     return *this;
   }
 
@@ -202,7 +246,8 @@ class Registry {
   std::vector<const ClassInfo*> all() const;
 
  private:
-  ClassInfo& add(const std::string& name, std::type_index type, std::function<std::unique_ptr<Behaviour>()> factory);
+  ClassInfo& add(const std::string& name, std::type_index type,
+                 std::function<std::unique_ptr<Behaviour>()> factory);
 
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> by_name_;
   std::unordered_map<std::type_index, ClassInfo*> by_type_;
@@ -211,9 +256,10 @@ class Registry {
 }  // namespace eng
 
 // Registers a behaviour class with its fields and methods:
-//   REGISTER_BEHAVIOUR(car_tap) { c.field("heart_get", &car_tap::heart_get).method("onClickAct", &car_tap::onClickAct); }
-#define REGISTER_BEHAVIOUR(Type)                                                                       \
-  static void describe_##Type(::eng::ClassBuilder<Type>& c);                                            \
-  [[maybe_unused]] static const bool registered_##Type =                                                \
-      ::eng::Registry::instance().define<Type>(#Type, &describe_##Type);                                \
+//   REGISTER_BEHAVIOUR(car_tap) { c.field("heart_get", &car_tap::heart_get).method("onClickAct",
+//   &car_tap::onClickAct); }
+#define REGISTER_BEHAVIOUR(Type)                                         \
+  static void describe_##Type(::eng::ClassBuilder<Type>& c);             \
+  [[maybe_unused]] static const bool registered_##Type =                 \
+      ::eng::Registry::instance().define<Type>(#Type, &describe_##Type); \
   static void describe_##Type([[maybe_unused]] ::eng::ClassBuilder<Type>& c)

@@ -53,8 +53,12 @@ struct WaitSeconds {
   void await_suspend(Routine::Handle handle) const;
   void await_resume() const noexcept {}
 };
-inline WaitSeconds wait_seconds(double seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait_seconds(double seconds) {
+  return WaitSeconds{seconds};
+}
 // co_await next_frame(): resume in the next frame.
-inline WaitSeconds next_frame() { return WaitSeconds{0}; }
+inline WaitSeconds next_frame() {
+  return WaitSeconds{0};
+}
 
 }  // namespace eng

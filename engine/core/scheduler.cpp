@@ -18,7 +18,9 @@ void WaitSeconds::await_suspend(Routine::Handle handle) const {
   handle.promise().scheduler->resume_after(handle, seconds);
 }
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 void Scheduler::push(Item item) {
   item.seq = next_seq_++;
@@ -50,13 +52,31 @@ void Scheduler::resume_after(Routine::Handle handle, double seconds) {
 }
 
 void Scheduler::invoke(Behaviour& owner, const MethodInfo& method, double delay, double period) {
-  push(Item{clock_.time() + std::max(0.0, delay), 0, clock_.frame() + 1, Kind::Invoke, owner.object().id(), &owner,
-            {}, 0, &method, period, false});
+  push(Item{clock_.time() + std::max(0.0, delay),
+            0,
+            clock_.frame() + 1,
+            Kind::Invoke,
+            owner.object().id(),
+            &owner,
+            {},
+            0,
+            &method,
+            period,
+            false});
 }
 
 void Scheduler::destroy_later(ObjectId target, double delay) {
-  push(Item{clock_.time() + std::max(0.0, delay), 0, clock_.frame() + 1, Kind::Destroy, target, nullptr, {}, 0,
-            nullptr, 0, false});
+  push(Item{clock_.time() + std::max(0.0, delay),
+            0,
+            clock_.frame() + 1,
+            Kind::Destroy,
+            target,
+            nullptr,
+            {},
+            0,
+            nullptr,
+            0,
+            false});
 }
 
 template <class Match>
@@ -68,7 +88,8 @@ void Scheduler::cancel_where(Match match) {
 }
 
 void Scheduler::stop_routine(Behaviour& owner, RoutineId id) {
-  cancel_where([&](const Item& i) { return i.kind == Kind::Resume && i.behaviour == &owner && i.routine == id; });
+  cancel_where(
+      [&](const Item& i) { return i.kind == Kind::Resume && i.behaviour == &owner && i.routine == id; });
 }
 
 void Scheduler::stop_routines(Behaviour& owner) {
@@ -103,8 +124,10 @@ void Scheduler::run_due() {
     std::pop_heap(queue_.begin(), queue_.end(), Later{});
     Item item = queue_.back();
     queue_.pop_back();
-    if (item.min_frame > frame) held.push_back(item);
-    else batch_.push_back(item);
+    if (item.min_frame > frame)
+      held.push_back(item);
+    else
+      batch_.push_back(item);
   }
   for (auto& item : held) {
     queue_.push_back(item);

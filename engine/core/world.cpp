@@ -46,7 +46,9 @@ Object& World::new_object(std::string name, Object* parent) {
   return *o;
 }
 
-Object& World::create_object(std::string name, Object* parent) { return new_object(std::move(name), parent); }
+Object& World::create_object(std::string name, Object* parent) {
+  return new_object(std::move(name), parent);
+}
 
 void World::index_add(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
                       Object* o) {
@@ -75,8 +77,12 @@ Object* World::first_in(const std::unordered_map<std::string, std::vector<Object
   return nullptr;
 }
 
-Object* World::find(const std::string& name) const { return first_in(by_name_, name); }
-Object* World::find_with_tag(const std::string& tag) const { return first_in(by_tag_, tag); }
+Object* World::find(const std::string& name) const {
+  return first_in(by_name_, name);
+}
+Object* World::find_with_tag(const std::string& tag) const {
+  return first_in(by_tag_, tag);
+}
 
 std::vector<Object*> World::find_all_with_tag(const std::string& tag) const {
   std::vector<Object*> out;
@@ -347,7 +353,8 @@ void World::step() {
   run_starts();
   run_updates();
   scheduler_.run_due();
-  // A system may be added while the systems advance (a callback's first use of a service): it joins next frame.
+  // A system may be added while the systems advance (a callback's first use of a service): it joins next
+  // frame.
   systems_running_.clear();
   for (auto& s : systems_) systems_running_.push_back(s.get());
   for (WorldSystem* s : systems_running_) s->advance(clock_.delta_time());
@@ -396,8 +403,12 @@ void World::step_animators(float dt) {
 
 // --- Input ---
 
-void World::queue_tap_at_pixel(float px, float py) { queued_pixel_taps_.emplace_back(px, py); }
-void World::queue_tap(Object& object) { queued_object_taps_.push_back(object.id_); }
+void World::queue_tap_at_pixel(float px, float py) {
+  queued_pixel_taps_.emplace_back(px, py);
+}
+void World::queue_tap(Object& object) {
+  queued_object_taps_.push_back(object.id_);
+}
 
 void World::dispatch_queued_taps() {
   auto pixels = std::move(queued_pixel_taps_);

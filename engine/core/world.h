@@ -154,7 +154,8 @@ class World {
   class Instantiation;
 
   Object& new_object(std::string name, Object* parent);
-  void index_add(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key, Object* o);
+  void index_add(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
+                 Object* o);
   void index_remove(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
                     Object* o);
   Object* first_in(const std::unordered_map<std::string, std::vector<Object*>>& index,
@@ -183,9 +184,9 @@ class World {
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
   uint64_t next_order_ = 0;
-  std::vector<Object*> objects_;          // creation order
-  std::vector<Behaviour*> behaviours_;    // creation order
-  std::vector<Behaviour*> pending_start_; // creation order
+  std::vector<Object*> objects_;           // creation order
+  std::vector<Behaviour*> behaviours_;     // creation order
+  std::vector<Behaviour*> pending_start_;  // creation order
   std::vector<Object*> marked_;
   std::unordered_map<std::string, std::vector<Object*>> by_name_;
   std::unordered_map<std::string, std::vector<Object*>> by_tag_;

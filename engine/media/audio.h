@@ -11,8 +11,8 @@ class Object;
 // A sound from the content.
 struct AudioClip {
   std::string name;
-  std::string file;  // path relative to the content folder
-  double length = 0;  // seconds
+  std::string file;         // path relative to the content folder
+  double length = 0;        // seconds
   void* backend = nullptr;  // the backend's decoded sound, once loaded
 };
 

@@ -7,4 +7,6 @@ void ChuuiScript::onClickAct() {
   log().info("chuuiおされたにゃー");
 }
 
-REGISTER_BEHAVIOUR(ChuuiScript) { c.method("onClickAct", &ChuuiScript::onClickAct); }
+REGISTER_BEHAVIOUR(ChuuiScript) {
+  c.method("onClickAct", &ChuuiScript::onClickAct);
+}

@@ -24,4 +24,6 @@ bool is_japanese(eng::World& world, const std::string& holder) {
   return flag && flag->IsJapanese();
 }
 
-REGISTER_BEHAVIOUR(LocalizationController) { c.field("ForceEnglish", &LocalizationController::ForceEnglish); }
+REGISTER_BEHAVIOUR(LocalizationController) {
+  c.field("ForceEnglish", &LocalizationController::ForceEnglish);
+}

@@ -27,8 +27,10 @@ void StartBtnScript::Start() {
 void StartBtnScript::onClickAct() {
   // The title scene is expected to hold all three; a missing one is logged and the ride still starts.
   auto remove = [&](eng::Object* target, const std::string& what) {
-    if (target) destroy(target);
-    else log().warning("start button: no " + what + " to remove");
+    if (target)
+      destroy(target);
+    else
+      log().warning("start button: no " + what + " to remove");
   };
   remove(find_with_tag("title_moji"), "object tagged title_moji");
   remove(find_with_tag("Set_menu_title"), "object tagged Set_menu_title");

@@ -2,7 +2,9 @@
 
 #include "game/launch/scene_loading.h"
 
-void UnderstandBtnScript::Start() { LoadPanel = find_load_panel(world()); }
+void UnderstandBtnScript::Start() {
+  LoadPanel = find_load_panel(world());
+}
 
 void UnderstandBtnScript::onClickAct() {
   LoadScene("TitleScene");
@@ -14,5 +16,6 @@ void UnderstandBtnScript::LoadScene(std::string sceneName) {
 }
 
 REGISTER_BEHAVIOUR(UnderstandBtnScript) {
-  c.method("onClickAct", &UnderstandBtnScript::onClickAct).method("LoadScene", &UnderstandBtnScript::LoadScene);
+  c.method("onClickAct", &UnderstandBtnScript::onClickAct)
+      .method("LoadScene", &UnderstandBtnScript::LoadScene);
 }

@@ -17,9 +17,11 @@ void net_alt_Script::Start() {
   };
   if (ja) {
     set(TitleText, "ネットワークエラー");
-    set(Main_L_Text, "ネットワークにつながっていないようです。<BR>通信環境の良いところで再度おためし下さい。");
+    set(Main_L_Text,
+        "ネットワークにつながっていないようです。<BR>通信環境の良いところで再度おためし下さい。");
     set(Main_android_Text,
-        "広告費用により運営されている為、通信により<br>広告を表示する必要があります。ご了承の上、ご利用下さい。");
+        "広告費用により運営されている為、通信により<br>"
+        "広告を表示する必要があります。ご了承の上、ご利用下さい。");
   } else {
     set(TitleText, "network error");
     set(Main_L_Text,

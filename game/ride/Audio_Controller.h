@@ -7,6 +7,7 @@
 // board's audio source. Sounds overlap; a new one never cuts off another.
 //
 // SOUND_BOARD_CLIPS lists the clip fields; SOUND_BOARD_OPERATIONS pairs each operation with its clip.
+// clang-format off
 #define SOUND_BOARD_CLIPS(X)                                                                             \
   X(bigtrack_horn) X(bigtrack_noise) X(boin) X(bom) X(bull) X(carhorn) X(carhorn2) X(caterpillar) X(dump) \
   X(fuii) X(fuii2) X(F1) X(kirakirarin) X(mix_se) X(pachin) X(paf) X(patcar) X(patcar_america) X(pinpon) \
@@ -23,6 +24,7 @@
   X(poon_se, poon) X(pororirin_se, pororirin) X(powro_se, powro) X(powsho_se, powsho) X(pui_se, pui)    \
   X(Roadnoise_se, Roadnoise) X(roller_se, roller) X(shinkansen_se, shinkansen) X(siren1_se, siren1)     \
   X(siren2_se, siren2) X(track_se, track) X(ufo_se, ufo)
+// clang-format on
 
 class Audio_Controller : public eng::Behaviour {
  public:
@@ -31,14 +33,20 @@ class Audio_Controller : public eng::Behaviour {
 #undef SOUND_BOARD_CLIP_FIELD
 
 #define SOUND_BOARD_OPERATION(operation, clip) \
-  void operation() { play(clip); }
+  void operation() {                           \
+    play(clip);                                \
+  }
   SOUND_BOARD_OPERATIONS(SOUND_BOARD_OPERATION)
 #undef SOUND_BOARD_OPERATION
 
   // The board takes its audio source as soon as it exists, so that other objects' start steps can
   // already ask for sounds; it takes it again when it starts, as the scene expects.
-  void Awake() override { audioSource = object().audio(); }
-  void Start() override { audioSource = object().audio(); }
+  void Awake() override {
+    audioSource = object().audio();
+  }
+  void Start() override {
+    audioSource = object().audio();
+  }
 
  private:
   void play(const eng::AudioClip* clip) {

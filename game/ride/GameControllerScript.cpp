@@ -8,17 +8,22 @@
 using eng::Vec3;
 
 const GameControllerScript::Layer GameControllerScript::kLayers[6] = {
-    {&GameControllerScript::bg05_speed, &GameControllerScript::bg05speed_ac, &GameControllerScript::bg_5_1_kirikae,
-     &GameControllerScript::bg_5_2_kirikae, "bg05_1", "bg05_2", 2.2f, 2.2f, 65},
-    {&GameControllerScript::bg04_speed, &GameControllerScript::bg04speed_ac, &GameControllerScript::bg_4_1_kirikae,
-     &GameControllerScript::bg_4_2_kirikae, "bg04_1", "bg04_2", 2.5f, 2.5f, 60},
-    {&GameControllerScript::bg03_speed, &GameControllerScript::bg03speed_ac, &GameControllerScript::bg_3_1_kirikae,
-     &GameControllerScript::bg_3_2_kirikae, "bg03_1", "bg03_2", 0.55f, 0.55f, 55},
-    {&GameControllerScript::bg02_speed, &GameControllerScript::bg02speed_ac, &GameControllerScript::bg_2_1_kirikae,
-     &GameControllerScript::bg_2_2_kirikae, "bg02_1", "bg02_2", 0.55f, 0.55f, 45},
+    {&GameControllerScript::bg05_speed, &GameControllerScript::bg05speed_ac,
+     &GameControllerScript::bg_5_1_kirikae, &GameControllerScript::bg_5_2_kirikae, "bg05_1", "bg05_2", 2.2f,
+     2.2f, 65},
+    {&GameControllerScript::bg04_speed, &GameControllerScript::bg04speed_ac,
+     &GameControllerScript::bg_4_1_kirikae, &GameControllerScript::bg_4_2_kirikae, "bg04_1", "bg04_2", 2.5f,
+     2.5f, 60},
+    {&GameControllerScript::bg03_speed, &GameControllerScript::bg03speed_ac,
+     &GameControllerScript::bg_3_1_kirikae, &GameControllerScript::bg_3_2_kirikae, "bg03_1", "bg03_2", 0.55f,
+     0.55f, 55},
+    {&GameControllerScript::bg02_speed, &GameControllerScript::bg02speed_ac,
+     &GameControllerScript::bg_2_1_kirikae, &GameControllerScript::bg_2_2_kirikae, "bg02_1", "bg02_2", 0.55f,
+     0.55f, 45},
     // Layer 1 is created at height 1 and wraps to 1.1.
-    {&GameControllerScript::bg01_speed, &GameControllerScript::bg01speed_ac, &GameControllerScript::bg_1_1_kirikae,
-     &GameControllerScript::bg_1_2_kirikae, "bg01_1", "bg01_2", 1.0f, 1.1f, 35},
+    {&GameControllerScript::bg01_speed, &GameControllerScript::bg01speed_ac,
+     &GameControllerScript::bg_1_1_kirikae, &GameControllerScript::bg_1_2_kirikae, "bg01_1", "bg01_2", 1.0f,
+     1.1f, 35},
     {&GameControllerScript::bg00_speed, &GameControllerScript::bg00speed_ac,
      &GameControllerScript::bg_00_1_kirikae, &GameControllerScript::bg_00_2_kirikae, "bg00_1", "bg00_2", 1.1f,
      1.1f, 30},
@@ -29,10 +34,13 @@ GameControllerScript* find_ride_controller(eng::World& world) {
   return o ? o->get<GameControllerScript>() : nullptr;
 }
 
-void GameControllerScript::Awake() { speed_densha = 0; }
+void GameControllerScript::Awake() {
+  speed_densha = 0;
+}
 
 void GameControllerScript::create_piece(const std::vector<const eng::Prefab*>& list, const Vec3& at) {
-  if (bg_kirikae >= 0 && static_cast<size_t>(bg_kirikae) < list.size() && list[static_cast<size_t>(bg_kirikae)])
+  if (bg_kirikae >= 0 && static_cast<size_t>(bg_kirikae) < list.size() &&
+      list[static_cast<size_t>(bg_kirikae)])
     world().instantiate(*list[static_cast<size_t>(bg_kirikae)], at);
 }
 
@@ -65,20 +73,23 @@ void GameControllerScript::scroll_layer(const Layer& layer) {
   if (p1) p1->translate_local(step);
   if (p2) p2->translate_local(step);
   if (!p1 || !p2) return;
-  if (p1->position().x >= kPieceWidth) p1->set_position({p2->position().x - kPieceWidth, layer.height, layer.depth});
-  if (p2->position().x >= kPieceWidth) p2->set_position({p1->position().x - kPieceWidth, layer.height, layer.depth});
+  if (p1->position().x >= kPieceWidth)
+    p1->set_position({p2->position().x - kPieceWidth, layer.height, layer.depth});
+  if (p2->position().x >= kPieceWidth)
+    p2->set_position({p1->position().x - kPieceWidth, layer.height, layer.depth});
 }
 
 void GameControllerScript::Update() {
   if (Test_Text_Obj && Test_Text_Obj->text()) {
-    Test_Text_Obj->text()->text = "在来線：" + eng::number_text(zairaisen_variation) + "/新幹線：" +
-                                  eng::number_text(shinkansen_variation) + "/電車指定：" +
-                                  eng::number_text(densha_shitei) + "/マスコン：" + eng::number_text(mascon_mode) +
-                                  "/BG：" + eng::number_text(bg_kirikae) + "/出発進行：" +
-                                  eng::number_text(shuppatsu_shinkou) + "速度：" + eng::number_text(speed_densha);
+    Test_Text_Obj->text()->text =
+        "在来線：" + eng::number_text(zairaisen_variation) + "/新幹線：" +
+        eng::number_text(shinkansen_variation) + "/電車指定：" + eng::number_text(densha_shitei) +
+        "/マスコン：" + eng::number_text(mascon_mode) + "/BG：" + eng::number_text(bg_kirikae) +
+        "/出発進行：" + eng::number_text(shuppatsu_shinkou) + "速度：" + eng::number_text(speed_densha);
   }
 
-  if (mascon_mode == 0 && shuppatsu_shinkou == 0 && speed_densha < zairaisen_SpeedSetting) speed_densha += 0.01f;
+  if (mascon_mode == 0 && shuppatsu_shinkou == 0 && speed_densha < zairaisen_SpeedSetting)
+    speed_densha += 0.01f;
 
   for (const Layer& layer : kLayers) this->*layer.rate = this->*layer.factor * speed_densha;
   for (const Layer& layer : kLayers) scroll_layer(layer);
@@ -133,8 +144,12 @@ void GameControllerScript::Speed_Down_2() {
   if (speed_densha > 0) speed_densha -= 0.005f;
 }
 
-void GameControllerScript::Mascon_mode_toggle() { mascon_mode = mascon_mode == 0 ? 1.0f : 0.0f; }
-void GameControllerScript::Shuppatsu_shinkou_toggle() { shuppatsu_shinkou = shuppatsu_shinkou == 0 ? 1 : 0; }
+void GameControllerScript::Mascon_mode_toggle() {
+  mascon_mode = mascon_mode == 0 ? 1.0f : 0.0f;
+}
+void GameControllerScript::Shuppatsu_shinkou_toggle() {
+  shuppatsu_shinkou = shuppatsu_shinkou == 0 ? 1 : 0;
+}
 
 REGISTER_BEHAVIOUR(GameControllerScript) {
   using G = GameControllerScript;

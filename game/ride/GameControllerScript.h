@@ -23,9 +23,9 @@ class GameControllerScript : public eng::Behaviour {
   std::vector<const eng::Prefab*> shinkansen;
   const eng::Prefab* jyukys = nullptr;
   std::vector<const eng::Prefab*> btn;
-  std::vector<const eng::Prefab*> bg_5_1_kirikae, bg_5_2_kirikae, bg_4_1_kirikae, bg_4_2_kirikae, bg_3_1_kirikae,
-      bg_3_2_kirikae, bg_2_1_kirikae, bg_2_2_kirikae, bg_1_1_kirikae, bg_1_2_kirikae, bg_00_1_kirikae,
-      bg_00_2_kirikae, sora_kirikae;
+  std::vector<const eng::Prefab*> bg_5_1_kirikae, bg_5_2_kirikae, bg_4_1_kirikae, bg_4_2_kirikae,
+      bg_3_1_kirikae, bg_3_2_kirikae, bg_2_1_kirikae, bg_2_2_kirikae, bg_1_1_kirikae, bg_1_2_kirikae,
+      bg_00_1_kirikae, bg_00_2_kirikae, sora_kirikae;
 
   int densha_shitei = 0;
 

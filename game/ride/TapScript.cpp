@@ -30,8 +30,10 @@ void TapScript::Update() {
 
   // Back into range; zahyou_y keeps the unclamped height, so this frame selects no notch.
   eng::Vec3 p = object().position();
-  if (zahyou_y >= 2) object().set_position({p.x, 1.99999f, p.z});
-  else if (zahyou_y <= -1) object().set_position({p.x, -0.9999f, p.z});
+  if (zahyou_y >= 2)
+    object().set_position({p.x, 1.99999f, p.z});
+  else if (zahyou_y <= -1)
+    object().set_position({p.x, -0.9999f, p.z});
 
   if (SpeedStep step = notch_step(zahyou_y); step && anotherScript) (anotherScript->*step)();
 

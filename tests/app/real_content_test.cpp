@@ -19,8 +19,8 @@ class RealContent : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("train-ride-real-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
+           ("train-ride-real-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            "-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -36,8 +36,9 @@ class RealContent : public testing::Test {
   Run run(const std::vector<std::string>& args, const std::string& script = "") {
     const fs::path script_file = dir_ / "script.txt", out = dir_ / "out.txt", dump = dir_ / "state.json";
     std::ofstream(script_file) << script;
-    std::string command = std::string(TRAIN_RIDE_BINARY) + " --headless --data-dir " + (dir_ / "data").string() +
-                          " --script " + script_file.string() + " --dump-state " + dump.string();
+    std::string command = std::string(TRAIN_RIDE_BINARY) + " --headless --data-dir " +
+                          (dir_ / "data").string() + " --script " + script_file.string() + " --dump-state " +
+                          dump.string();
     for (const auto& a : args) command += " " + a;
     command += " > " + out.string() + " 2>&1";
     Run r;
@@ -71,7 +72,8 @@ class RealContent : public testing::Test {
 
 TEST_F(RealContent, FirstLaunchGoesFromTheIntroThroughTheTitleToTheRide) {
   // Frame 1: the intro moves on; frame 2: the title scene; frame 3 starts its button; then tap it.
-  const Run r = run({"--frames", "30", "--seed", "1", "--platform", "android", "--lang", "en"}, "10 tap class=StartBtnScript\n");
+  const Run r = run({"--frames", "30", "--seed", "1", "--platform", "android", "--lang", "en"},
+                    "10 tap class=StartBtnScript\n");
   ASSERT_EQ(r.exit_code, 0);
   EXPECT_EQ(r.state["scene"], "MainScene");
   EXPECT_TRUE(has_line(r, "1回目0"));
@@ -97,7 +99,8 @@ TEST_F(RealContent, RideSpeedRampsToTwoAndTheLeverTakesOver) {
 
   // Lever mode, then drag the handle down 80 px right of pixel 995: Power 2 climbs to 4.
   std::string script = "5 tap name=ModeSwitch\n10 down 1100 400\n";
-  for (int f = 11; f <= 18; ++f) script += std::to_string(f) + " move 1100 " + std::to_string(400 - 10 * (f - 10)) + "\n";
+  for (int f = 11; f <= 18; ++f)
+    script += std::to_string(f) + " move 1100 " + std::to_string(400 - 10 * (f - 10)) + "\n";
   script += "500 up 1100 320\n";
   r = run({"--frames", "600", "--scene", "MainScene"}, script);
   const std::string lever = named(r.state, "Test_Text")["text"];
@@ -118,8 +121,8 @@ TEST_F(RealContent, EveryLanePairAlwaysHasOneCarAndTheRearTrainRuns) {
   for (const char* tag : {"car_0", "car_1", "car_2", "densha_1", "densha_0"})
     EXPECT_EQ(with_tag(r.state, tag).size(), 1u) << tag;
   // The landscape: twelve tagged pieces, each exactly once.
-  for (const char* tag : {"bg05_1", "bg05_2", "bg04_1", "bg04_2", "bg03_1", "bg03_2", "bg02_1", "bg02_2", "bg01_1",
-                          "bg01_2", "bg00_1", "bg00_2"})
+  for (const char* tag : {"bg05_1", "bg05_2", "bg04_1", "bg04_2", "bg03_1", "bg03_2", "bg02_1", "bg02_2",
+                          "bg01_1", "bg01_2", "bg00_1", "bg00_2"})
     EXPECT_EQ(with_tag(r.state, tag).size(), 1u) << tag;
 }
 

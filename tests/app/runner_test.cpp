@@ -218,8 +218,9 @@ TEST_F(Runner, ScreenshotsAreWrittenForTheirFramesAndRepeatByteForByte) {
   auto shoot = [&](const std::string& tag) {
     const fs::path early = dir_ / (tag + "_early.png"), last = dir_ / (tag + "_last.png");
     fs::remove_all(data);
-    const Result r = run({"--headless", "--frames", "20", "--data-dir", data, "--content", good_.string(),
-                          "--screenshot", early.string(), "--screenshot-frame", "2", "--screenshot", last.string()});
+    const Result r =
+        run({"--headless", "--frames", "20", "--data-dir", data, "--content", good_.string(), "--screenshot",
+             early.string(), "--screenshot-frame", "2", "--screenshot", last.string()});
     EXPECT_EQ(r.exit_code, 0) << r.err;
     return std::make_pair(read(early), read(last));
   };

@@ -68,8 +68,8 @@ PrefabBuilder& PrefabBuilder::tap(std::string class_name, std::string method, fl
   return *this;
 }
 
-PrefabBuilder& PrefabBuilder::behaviour(const std::string& class_name,
-                                        std::initializer_list<std::pair<const char*, eng::FieldValue>> fields) {
+PrefabBuilder& PrefabBuilder::behaviour(
+    const std::string& class_name, std::initializer_list<std::pair<const char*, eng::FieldValue>> fields) {
   const eng::ClassInfo* cls = eng::Registry::instance().find(class_name);
   EXPECT_NE(cls, nullptr) << "no behaviour class " << class_name;
   eng::BehaviourSpec b;

@@ -11,7 +11,8 @@
 namespace testing_support {
 
 // Builds small templates and scenes in code for behaviour tests.
-//   PrefabBuilder p("car"); p.tag("car_0").behaviour("car_tap", {{"heart_get", &heart}}).tap("car_tap", "onClickAct");
+//   PrefabBuilder p("car"); p.tag("car_0").behaviour("car_tap", {{"heart_get", &heart}}).tap("car_tap",
+//   "onClickAct");
 class PrefabBuilder {
  public:
   explicit PrefabBuilder(std::string root_name, std::string id = "");

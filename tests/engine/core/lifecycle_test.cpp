@@ -59,7 +59,8 @@ TEST_F(Lifecycle, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
   world.step();  // spawner starts, updates, creates child
   EXPECT_EQ(events, (std::vector<std::string>{"child:Awake", "child:OnEnable"}));
   world.step();
-  EXPECT_EQ(events, (std::vector<std::string>{"child:Awake", "child:OnEnable", "child:Start", "child:Update"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"child:Awake", "child:OnEnable", "child:Start", "child:Update"}));
 }
 
 TEST_F(Lifecycle, PerFrameCallsFollowCreationOrder) {
@@ -84,7 +85,8 @@ TEST_F(Lifecycle, DestroyedObjectGetsNoMoreCallsAndLeavesAtTheEndOfTheFrame) {
   EXPECT_EQ(world.get(id), nullptr);
   events.clear();
   world.step();
-  EXPECT_EQ(events, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy", "kid:OnDisable", "kid:OnDestroy"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"a:OnDisable", "a:OnDestroy", "kid:OnDisable", "kid:OnDestroy"}));
   EXPECT_EQ(world.object_count(), 0u);
 }
 

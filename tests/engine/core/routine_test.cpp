@@ -29,7 +29,9 @@ class Timed : public eng::Behaviour {
 
 }  // namespace
 
-REGISTER_BEHAVIOUR(Timed) { c.method("Ping", &Timed::Ping).method("Count", &Timed::Count); }
+REGISTER_BEHAVIOUR(Timed) {
+  c.method("Ping", &Timed::Ping).method("Count", &Timed::Count);
+}
 
 TEST(Routine, RunsAtOnceUpToItsFirstWaitAndResumesWhenTheTimeHasPassed) {
   eng::World world;
@@ -52,8 +54,8 @@ TEST(Routine, AWaitOfZeroResumesInTheNextFrameNeverTheSameOne) {
   t.start_routine(t.two_frames());
   world.step();
   world.step();
-  EXPECT_EQ(t.marks, (std::vector<std::pair<std::string, uint64_t>>{{"begin", 0}, {"zero", 1}, {"first", 1},
-                                                                       {"second", 2}}));
+  EXPECT_EQ(t.marks, (std::vector<std::pair<std::string, uint64_t>>{
+                         {"begin", 0}, {"zero", 1}, {"first", 1}, {"second", 2}}));
 }
 
 TEST(Routine, EndsWithItsObjectAndWhenStopped) {
@@ -72,7 +74,7 @@ TEST(Routine, EndsWithItsObjectAndWhenStopped) {
 TEST(Invoke, DelayedAndRepeatingCallsReachTheMethodByName) {
   eng::World world;
   auto& t = world.create_object("t").add<Timed>();
-  t.invoke("Ping", 0.05);             // 3 frames
+  t.invoke("Ping", 0.05);                // 3 frames
   t.invoke_repeating("Ping", 0.1, 0.1);  // frames 6, 12, 18
   world.run_frames(18);
   std::vector<uint64_t> frames;

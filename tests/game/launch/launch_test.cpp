@@ -45,7 +45,8 @@ class Launch : public ::testing::Test {
     const int panel = intro.node("CautionPanel", canvas);
     intro.shown(false).behaviour("ChuuiScript").tap("ChuuiScript", "onClickAct");
     intro.node("MenuBtn", canvas);
-    intro.behaviour("menu_btn", {{"ChuuiObj", eng::FieldValue{eng::NodeRef{panel}}}}).tap("menu_btn", "onClickAct");
+    intro.behaviour("menu_btn", {{"ChuuiObj", eng::FieldValue{eng::NodeRef{panel}}}})
+        .tap("menu_btn", "onClickAct");
     intro_scene = std::move(intro.prefab());
     world.load_scene("IntroScene");
   }

@@ -9,10 +9,14 @@ TEST(LeverNotches, EachHeightSelectsItsStepWithExclusiveBounds) {
     TapScript::SpeedStep step;
   };
   const Case cases[] = {
-      {1.99f, &G::Speed_Down_2}, {2.0f, nullptr},           {1.5f, nullptr},       {1.49f, &G::Speed_Down_1},
-      {1.01f, &G::Speed_Down_1}, {1.0f, nullptr},           {0.9f, nullptr},       {0.8f, nullptr},
-      {0.79f, &G::Speed_Up_1},   {0.2f, nullptr},           {0.19f, &G::Speed_Up_2}, {-0.4f, nullptr},
-      {-0.41f, &G::Speed_Up_3},  {-0.9999f, &G::Speed_Up_3}, {-1.0f, nullptr},      {2.5f, nullptr},
+      {1.99f, &G::Speed_Down_2}, {2.0f, nullptr},
+      {1.5f, nullptr},           {1.49f, &G::Speed_Down_1},
+      {1.01f, &G::Speed_Down_1}, {1.0f, nullptr},
+      {0.9f, nullptr},           {0.8f, nullptr},
+      {0.79f, &G::Speed_Up_1},   {0.2f, nullptr},
+      {0.19f, &G::Speed_Up_2},   {-0.4f, nullptr},
+      {-0.41f, &G::Speed_Up_3},  {-0.9999f, &G::Speed_Up_3},
+      {-1.0f, nullptr},          {2.5f, nullptr},
   };
   for (const Case& c : cases) EXPECT_TRUE(TapScript::notch_step(c.y) == c.step) << "height " << c.y;
 }
@@ -27,9 +31,12 @@ class Lever : public RideFixture {
   // One frame with the pointer as given (pixels, y up).
   void frame(float x, float y, bool down, bool held) {
     world.input().begin_frame();
-    if (down) world.input().pointer_down(x, y);
-    else if (held) world.input().pointer_move(x, y);
-    else if (world.input().pointer().held) world.input().pointer_up(x, y);
+    if (down)
+      world.input().pointer_down(x, y);
+    else if (held)
+      world.input().pointer_move(x, y);
+    else if (world.input().pointer().held)
+      world.input().pointer_up(x, y);
     world.step();
   }
 };

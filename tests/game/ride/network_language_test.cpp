@@ -24,8 +24,8 @@ class NetworkAndLanguage : public ::testing::Test {
     const int android = alert.node("Android", 0);
     alert.text();
     alert.at(0).behaviour("net_alt_Script", {{"TitleText", eng::FieldValue{eng::NodeRef{title}}},
-                                              {"Main_L_Text", eng::FieldValue{eng::NodeRef{main}}},
-                                              {"Main_android_Text", eng::FieldValue{eng::NodeRef{android}}}});
+                                             {"Main_L_Text", eng::FieldValue{eng::NodeRef{main}}},
+                                             {"Main_android_Text", eng::FieldValue{eng::NodeRef{android}}}});
     alert_prefab = std::move(alert.prefab());
 
     Builder scene("_ScriptFolder");
@@ -33,8 +33,9 @@ class NetworkAndLanguage : public ::testing::Test {
     scene.canvas();
     scene.at(0)
         .behaviour("LocalizationController", {{"ForceEnglish", eng::FieldValue{force_english}}})
-        .behaviour("NetCheckScript", {{"canvas_Alert", eng::FieldValue{eng::NodeRef{canvas}}},
-                                      {"netAlt", eng::FieldValue{static_cast<const eng::Prefab*>(&alert_prefab)}}});
+        .behaviour("NetCheckScript",
+                   {{"canvas_Alert", eng::FieldValue{eng::NodeRef{canvas}}},
+                    {"netAlt", eng::FieldValue{static_cast<const eng::Prefab*>(&alert_prefab)}}});
     scene_prefab = std::move(scene.prefab());
     world.instantiate_scene(scene_prefab);
   }
@@ -59,7 +60,9 @@ TEST_F(NetworkAndLanguage, LanguageFlagFollowsTheDeviceAndLogsIt) {
   const Case cases[] = {
       {"Japanese", false, true, {"******************** ローカリゼーション自動　日本語だ"}},
       {"French", false, false, {"******************** ローカリゼーション自動　外国語だ"}},
-      {"Japanese", true, false,
+      {"Japanese",
+       true,
+       false,
        {"******************** ローカリゼーション自動　日本語だ",
         "******************** ローカリゼーション　強制的に英語にする"}},
   };

@@ -38,11 +38,16 @@ TEST_F(RideController, SpeedStepsActOnlyWithinTheirLimits) {
     float expected;
   };
   const Case cases[] = {
-      {&GameControllerScript::Speed_Up_1, 1.9f, 1.905f},   {&GameControllerScript::Speed_Up_1, 2.0f, 2.0f},
-      {&GameControllerScript::Speed_Up_2, 3.99f, 4.0f},    {&GameControllerScript::Speed_Up_2, 4.0f, 4.0f},
-      {&GameControllerScript::Speed_Up_3, 6.0f, 6.03f},    {&GameControllerScript::Speed_Up_3, 6.01f, 6.01f},
-      {&GameControllerScript::Speed_Down_1, 0.001f, -0.002f}, {&GameControllerScript::Speed_Down_1, 0.0f, 0.0f},
-      {&GameControllerScript::Speed_Down_2, 0.002f, -0.003f}, {&GameControllerScript::Speed_Down_2, -0.001f, -0.001f},
+      {&GameControllerScript::Speed_Up_1, 1.9f, 1.905f},
+      {&GameControllerScript::Speed_Up_1, 2.0f, 2.0f},
+      {&GameControllerScript::Speed_Up_2, 3.99f, 4.0f},
+      {&GameControllerScript::Speed_Up_2, 4.0f, 4.0f},
+      {&GameControllerScript::Speed_Up_3, 6.0f, 6.03f},
+      {&GameControllerScript::Speed_Up_3, 6.01f, 6.01f},
+      {&GameControllerScript::Speed_Down_1, 0.001f, -0.002f},
+      {&GameControllerScript::Speed_Down_1, 0.0f, 0.0f},
+      {&GameControllerScript::Speed_Down_2, 0.002f, -0.003f},
+      {&GameControllerScript::Speed_Down_2, -0.001f, -0.001f},
   };
   GameControllerScript& g = *ride;
   for (const Case& c : cases) {

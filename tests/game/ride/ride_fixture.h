@@ -54,19 +54,24 @@ class RideFixture : public ::testing::Test {
     scene.node("BgController", -1);
     using V = eng::FieldValue;
     auto list = [&](const char* tag) { return V{std::vector<const eng::Prefab*>{piece(tag)}}; };
-    scene.behaviour("GameControllerScript",
-                    {{"canvas", V{eng::NodeRef{canvas}}},
-                     {"Test_Text_Obj", V{eng::NodeRef{label}}},
-                     {"bg_kirikae", V{0LL}},
-                     {"zairaisen", V{trains("z", 83)}},
-                     {"shinkansen", V{trains("s", 38)}},
-                     {"bg_5_1_kirikae", list("bg05_1")}, {"bg_5_2_kirikae", list("bg05_2")},
-                     {"bg_4_1_kirikae", list("bg04_1")}, {"bg_4_2_kirikae", list("bg04_2")},
-                     {"bg_3_1_kirikae", list("bg03_1")}, {"bg_3_2_kirikae", list("bg03_2")},
-                     {"bg_2_1_kirikae", list("bg02_1")}, {"bg_2_2_kirikae", list("bg02_2")},
-                     {"bg_1_1_kirikae", list("bg01_1")}, {"bg_1_2_kirikae", list("bg01_2")},
-                     {"bg_00_1_kirikae", list("bg00_1")}, {"bg_00_2_kirikae", list("bg00_2")},
-                     {"sora_kirikae", list("sora")}});
+    scene.behaviour("GameControllerScript", {{"canvas", V{eng::NodeRef{canvas}}},
+                                             {"Test_Text_Obj", V{eng::NodeRef{label}}},
+                                             {"bg_kirikae", V{0LL}},
+                                             {"zairaisen", V{trains("z", 83)}},
+                                             {"shinkansen", V{trains("s", 38)}},
+                                             {"bg_5_1_kirikae", list("bg05_1")},
+                                             {"bg_5_2_kirikae", list("bg05_2")},
+                                             {"bg_4_1_kirikae", list("bg04_1")},
+                                             {"bg_4_2_kirikae", list("bg04_2")},
+                                             {"bg_3_1_kirikae", list("bg03_1")},
+                                             {"bg_3_2_kirikae", list("bg03_2")},
+                                             {"bg_2_1_kirikae", list("bg02_1")},
+                                             {"bg_2_2_kirikae", list("bg02_2")},
+                                             {"bg_1_1_kirikae", list("bg01_1")},
+                                             {"bg_1_2_kirikae", list("bg01_2")},
+                                             {"bg_00_1_kirikae", list("bg00_1")},
+                                             {"bg_00_2_kirikae", list("bg00_2")},
+                                             {"sora_kirikae", list("sora")}});
     if (with_lever) {
       scene.node("Lever", -1);
       scene.position({7, lever_height, 0}).behaviour("TapScript");
