@@ -1,0 +1,88 @@
+#include "tools/artgen/art_list.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr const char* kHeader = R"(# Art
+
+Every picture here is drawn by `tools/artgen` from code (no file comes from elsewhere) and is the same byte for
+byte on every run. Do not edit the SVG files by hand: change the generator and run it again.
+
+    cmake --build build --target artgen && build/tools/artgen/artgen            # rewrite content/art
+    build/tools/artgen/artgen --check                                          # compare and check, exit 1 on a difference
+    build/tools/artgen/artgen_preview /tmp/art [--only trains/] [--scale 0.5]  # PNGs through SDL2_image
+    build/tools/artgen/artgen_preview --scene 0 /tmp/ride.png --scale 0.5      # a ride view of landscape v0
+
+`--prune` also deletes SVG files the generator no longer draws. This list is written by the same run.
+
+The pictures use only what the game's rasteriser (nanosvg in SDL2_image) draws, and what ImageMagick draws the
+same way: path, rect, circle, ellipse, polygon, polyline, line and g with transform, with flat fills (the skies
+blend in flat bands). Each root has width and height in pixels and a matching viewBox; the game reads 100 px as
+one world unit.
+
+## How the pictures fit together (world units)
+
+Sprites are drawn centred on their object, so each picture's height and where its content sits inside it matter.
+
+| picture | size | placed at | what lines up |
+|---|---|---|---|
+| trains/zairaisen_*, trains/shinkansen_* | about 6-10 x 1.6 | (0.9, -0.8) | wheels on the main rails at y -1.25 (the picture keeps 0.35 clear below the wheels); the front is on the left |
+| trains/rear_zairaisen_* | about 3-4.4 x 0.6 | y 2.4 | wheels at y 2.11 on the far rails of layer 3; facing right (they run left to right); same livery as the main train of that index |
+| trains/rear_shinkansen_* | about 3-4.4 x 0.6 | y 2.4 | as above, facing left: the far bullet trains run right to left; both ends are noses |
+| cars/car_* | 1.6-2.6 x 0.9 | lane y | wheels on the bottom edge, so a car's wheels are at lane y - 0.45; every car faces right |
+| machines/jyukys | 10 x 3 | - | ground line 0.2 above the bottom edge; drawn at scale 1 (a root carrying the resting scale 0.01562 needs its sprite on a child scaled by 64) |
+| ui/lever_plate | 1.6 x 3.6 | centre y 0.5 | notch marks at their heights: strong brake 1.5-2 (red, two bars), brake 1-1.5 (orange, one bar), neutral 0.8-1 (white ring), power 1 0.2-0.8, power 2 -0.4-0.2, power 3 -1 to -0.4 (green to blue, one to three arrows) |
+| ui/lever_handle | 1.4 x 0.6 | its height is the notch | the white pointer is the picture's centre |
+| ui/load_panel | 22 x 10 | screen centre | covers the whole view up to 2.2:1 |
+
+Cars face right although the ride uses a car template as stored for the near lane, where cars drive left: a car
+template's sprite sets "flip_x": true for that lane's direction, or the scene mirrors it; the far lane's mirroring
+then turns it to face right.
+
+### Landscape pieces
+
+Each piece is 31.97 wide (3197 px). The two pieces of a layer join seamlessly at both ends in either order: every
+outline meets the edges at the same height with zero slope, no object crosses an edge, and every repeating pattern
+(sleepers, lane dashes, paving) has a period that divides 31.97. Heights chosen, with the centre y from the ride:
+
+| layer | centre y | height | covers y | content |
+|---|---|---|---|---|
+| 5 | 2.2 | 5.2 | -0.4 to 4.8 | mountains (v1: sea to the horizon at 2.9, islands) |
+| 4 | 2.5 | 2.6 | 1.2 to 3.8 | far hills (v1: sea with boats) |
+| 3 | 0.55 | 4.2 | -1.55 to 2.65 | fields; the far track, rails at 2.11, just under the rear trains |
+| 2 | 0.55 | 4.2 | -1.55 to 2.65 | houses and trees (v1: palms, huts, lighthouse; v2: snowy pines, snowmen), all below 2.05 so the rear train stays in view |
+| 1 | 1.0 (1.1 after a wrap) | 6.2 | -2.1 to 4.1 | the main track bed: rails with their tops at -1.25 (-1.15 after the first wrap), poles and an overhead wire at 0.08 |
+| 0 | 1.1 | 12.4 | -5.1 to 7.3 | the road: far kerb at -1.40, a lane line at -1.82, double centre line at -2.35, near kerb at -3.05, pavement to -3.6, verge to the bottom of the screen; transparent above the far kerb |
+| sky | -0.8 | 12 (36 wide) | -6.8 to 5.2 | blue blend, sun, clouds (v1 gulls, v2 snowflakes) |
+
+Layer 1 is created at height 1 and wraps to 1.1, so its rails (and wire) sit 0.1 higher after the first wrap, and for
+a while one piece is 0.1 higher than the other at their join.
+
+## Captions
+
+There is no text element. Short captions are drawn with the generator's own stroke letters: ui/title_j
+(でんしゃ), ui/title_e (TRAIN RIDE), ui/start_btn_j (スタート), ui/start_btn_e (START), ui/howto_btn_j
+(あそびかた), ui/howto_btn_e (HOW TO PLAY), and +5 on ui/popup_heart_plus. Every longer text is left to a text
+label placed by the scene: ui/popup_daily, ui/popup_special and ui/popup_heart_plus keep their upper part free for
+it; ui/net_alert keeps everything below its pictures (from 2.6 below its top edge) for its three labels;
+ui/intro_notice and ui/caution_panel have a header band (0.5 to 1.6 from the top) and a free body.
+)";
+
+}  // namespace
+
+std::string art_list(const std::vector<ArtPiece>& pieces) {
+  std::string out = kHeader;
+  std::string folder;
+  for (const ArtPiece& p : pieces) {
+    const std::string f = p.name.substr(0, p.name.find('/'));
+    if (f != folder) {
+      folder = f;
+      out += "\n## " + folder + "\n\n| name | shows |\n|---|---|\n";
+    }
+    out += "| " + p.name + " | " + p.about + " |\n";
+  }
+  return out;
+}
+
+}  // namespace artgen

@@ -1,0 +1,17 @@
+#include "tools/artgen/catalogue.h"
+
+namespace artgen {
+
+std::vector<ArtPiece> catalogue() {
+  std::vector<ArtPiece> out;
+  add_trains(out);
+  add_bullet_trains(out);
+  add_cars(out);
+  add_landscapes(out);
+  add_ui(out);
+  add_vehicle_buttons(out);
+  add_items(out);
+  return out;
+}
+
+}  // namespace artgen

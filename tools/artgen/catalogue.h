@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+// One image of the game: its name ("trains/zairaisen_07", the file without ".svg") and how to draw it.
+struct ArtPiece {
+  std::string name;
+  std::string about;  // what it shows, for the art list
+  std::function<std::string()> draw;
+};
+
+// Every image the game uses, in a fixed order. Each family adds its own.
+std::vector<ArtPiece> catalogue();
+
+void add_trains(std::vector<ArtPiece>& out);
+void add_bullet_trains(std::vector<ArtPiece>& out);
+void add_cars(std::vector<ArtPiece>& out);
+void add_landscapes(std::vector<ArtPiece>& out);
+void add_ui(std::vector<ArtPiece>& out);
+void add_vehicle_buttons(std::vector<ArtPiece>& out);
+void add_items(std::vector<ArtPiece>& out);
+
+}  // namespace artgen
