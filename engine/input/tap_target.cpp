@@ -22,8 +22,16 @@ void TapTarget::bind(std::function<void()> handler) {
 }
 
 bool TapTarget::contains(const Object& self, const Vec3& world_point) const {
-  const Vec3 local = self.world_matrix().inverse().apply(world_point) - offset;
-  return std::fabs(local.x) <= width * 0.5f && std::fabs(local.y) <= height * 0.5f;
+  // The screen is flat: invert only the x-y part of the placement, so that a zero depth scale (a popup
+  // growing from (1.1, 1.1, 0)) does not make the box untappable.
+  const Affine m = self.world_matrix();
+  const float a = m.m[0][0], b = m.m[0][1], c = m.m[1][0], d = m.m[1][1];
+  const float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return false;
+  const float px = world_point.x - m.t.x, py = world_point.y - m.t.y;
+  const float lx = (d * px - b * py) / det - offset.x;
+  const float ly = (-c * px + a * py) / det - offset.y;
+  return std::fabs(lx) <= width * 0.5f && std::fabs(ly) <= height * 0.5f;
 }
 
 bool TapTarget::fire(World& world) const {

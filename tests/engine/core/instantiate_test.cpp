@@ -129,3 +129,18 @@ TEST(SceneLoad, CompletesOnALaterFrameAndReplacesTheSceneWholesale) {
   EXPECT_TRUE(missing->failed);
   EXPECT_NE(world.find("NewThing"), nullptr);  // a failed load keeps the scene
 }
+
+TEST(TapTarget, BoxFollowsRotationAndScaleAndSurvivesAZeroDepthScale) {
+  eng::World world;
+  eng::Object& o = world.create_object("popup");
+  o.set_local_position({2, 0, 0});
+  o.set_local_rotation({0, 0, 90});
+  o.set_local_scale({2, 1, 0});  // flat in depth, as a popup's opening scale leaves it
+  eng::TapTarget& t = o.add_tap_target();
+  t.width = 2;  // 4 units along the object's x, which the turn points up the screen
+  t.height = 1;
+  EXPECT_TRUE(t.contains(o, {2, 1.9f, 0}));
+  EXPECT_FALSE(t.contains(o, {3.9f, 0, 0}));
+  EXPECT_TRUE(t.contains(o, {2.45f, 0, 0}));
+  EXPECT_FALSE(t.contains(o, {2.6f, 0, 0}));
+}
