@@ -30,15 +30,14 @@ Sprites are drawn centred on their object, so each picture's height and where it
 | trains/zairaisen_*, trains/shinkansen_* | about 6-10 x 1.6 | (0.9, -0.8) | wheels on the main rails at y -1.25 (the picture keeps 0.35 clear below the wheels); the front is on the left |
 | trains/rear_zairaisen_* | about 3-4.4 x 0.6 | y 2.4 | wheels at y 2.11 on the far rails of layer 3; facing right (they run left to right); same livery as the main train of that index |
 | trains/rear_shinkansen_* | about 3-4.4 x 0.6 | y 2.4 | as above, facing left: the far bullet trains run right to left; both ends are noses |
-| cars/car_* | 1.6-2.6 x 0.9 | lane y | wheels on the bottom edge, so a car's wheels are at lane y - 0.45; every car faces right |
+| cars/car_* | 1.6-2.6 x 0.9 | lane y | wheels on the bottom edge, so a car's wheels are at lane y - 0.45; every car faces left |
 | machines/jyukys | 10 x 3 | - | ground line 0.2 above the bottom edge; drawn at scale 1 (a root carrying the resting scale 0.01562 needs its sprite on a child scaled by 64) |
 | ui/lever_plate | 1.6 x 3.6 | centre y 0.5 | notch marks at their heights: strong brake 1.5-2 (red, two bars), brake 1-1.5 (orange, one bar), neutral 0.8-1 (white ring), power 1 0.2-0.8, power 2 -0.4-0.2, power 3 -1 to -0.4 (green to blue, one to three arrows) |
 | ui/lever_handle | 1.4 x 0.6 | its height is the notch | the white pointer is the picture's centre |
 | ui/load_panel | 22 x 10 | screen centre | covers the whole view up to 2.2:1 |
 
-Cars face right although the ride uses a car template as stored for the near lane, where cars drive left: a car
-template's sprite sets "flip_x": true for that lane's direction, or the scene mirrors it; the far lane's mirroring
-then turns it to face right.
+Cars face left because the ride uses a car template as stored for the near lane, where cars drive left, and
+mirrors it (negative x scale) for the far lane, where they drive right.
 
 ### Landscape pieces
 

@@ -1,4 +1,4 @@
-// Passing cars: side views facing right, all on a 0.9-unit canvas with the wheels on its bottom edge.
+// Passing cars: side views facing left, all on a 0.9-unit canvas with the wheels on its bottom edge.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -333,7 +333,11 @@ void add_cars(std::vector<ArtPiece>& out) {
       out.push_back({"cars/car_" + std::to_string(lane) + "_" + two_digits(i), about, [look] {
                        const int w = static_cast<int>(std::ceil(look.length)) + 14;
                        Svg svg(w, static_cast<int>(kHeight));
+                       // Drawn facing right, stored facing left: the ride uses a car picture as stored for
+                       // the near lane, where cars drive left, and mirrors it for the far lane.
+                       svg.push(translate(w, 0) + " " + scale(-1, 1));
                        draw_car(svg, look, 7);
+                       svg.pop();
                        return svg.str();
                      }});
     }
