@@ -2,6 +2,8 @@
 
 #include "game/hearts/popup_opening.h"
 
-void PopUp_Script::Start() { play_popup_opening(object(), false); }
+void PopUp_Script::Start() {
+  play_popup_opening(object(), false);
+}
 
 REGISTER_BEHAVIOUR(PopUp_Script) {}

@@ -3,11 +3,15 @@
 #include "engine/core/world.h"
 #include "game/ride/Audio_Controller.h"
 
-void PopUp_close_Script::Start() { SE_script = find_sound_board(world()); }
+void PopUp_close_Script::Start() {
+  SE_script = find_sound_board(world());
+}
 
 void PopUp_close_Script::onClickAct() {
   if (SE_script) SE_script->popup_close_se();
   destroy(find_with_tag("popup"));
 }
 
-REGISTER_BEHAVIOUR(PopUp_close_Script) { c.method("onClickAct", &PopUp_close_Script::onClickAct); }
+REGISTER_BEHAVIOUR(PopUp_close_Script) {
+  c.method("onClickAct", &PopUp_close_Script::onClickAct);
+}

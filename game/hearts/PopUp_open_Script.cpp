@@ -12,4 +12,6 @@ void PopUp_open_Script::popup_open_se() {
   if (SE_script) SE_script->popup_open_se();
 }
 
-REGISTER_BEHAVIOUR(PopUp_open_Script) { c.method("popup_open_se", &PopUp_open_Script::popup_open_se); }
+REGISTER_BEHAVIOUR(PopUp_open_Script) {
+  c.method("popup_open_se", &PopUp_open_Script::popup_open_se);
+}
