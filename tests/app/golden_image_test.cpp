@@ -1,0 +1,83 @@
+// The ride scene as the software renderer draws it at a fixed seed, date and frame, compared with the
+// picture kept beside this test. Regenerate it (after a deliberate change of art or layout) with
+//   TRAIN_RIDE_UPDATE_GOLDEN=1 build/tests/test_app --gtest_filter='GoldenImage*'
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+Picture load(const fs::path& file) {
+  Picture p;
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return p;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  p.width = rgba->w;
+  p.height = rgba->h;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    p.rgba.insert(p.rgba.end(), row, row + rgba->w * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return p;
+}
+
+// Share of pixels whose colour differs by more than `tolerance` in some channel.
+double differing_share(const Picture& a, const Picture& b, int tolerance) {
+  size_t differing = 0;
+  for (size_t i = 0; i < a.rgba.size(); i += 4)
+    for (size_t c = 0; c < 3; ++c)
+      if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > tolerance) {
+        ++differing;
+        break;
+      }
+  return static_cast<double>(differing) / (a.rgba.size() / 4);
+}
+
+fs::path render_ride(const fs::path& dir, const std::string& lang) {
+  const fs::path shot = dir / ("ride_" + lang + ".png"), script = dir / "script.txt";
+  std::ofstream(script) << "10 tap name=CloseBtn\n";  // the first start's daily popup
+  const std::string command =
+      std::string(TRAIN_RIDE_BINARY) +
+      " --headless --frames 240 --seed 3 --scene MainScene --today 2026-12-23 --lang " + lang +
+      " --data-dir " + (dir / ("data_" + lang)).string() + " --script " + script.string() + " --screenshot " +
+      shot.string() + " > /dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  return shot;
+}
+
+TEST(GoldenImage, RideSceneLooksAsKept) {
+  const fs::path dir = fs::temp_directory_path() / ("train-ride-golden-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const std::string lang : {"ja", "en"}) {
+    const fs::path golden = fs::path(TRAIN_RIDE_SOURCE_DIR) / "tests/app/golden" / ("ride_" + lang + ".png");
+    const fs::path shot = render_ride(dir, lang);
+    if (std::getenv("TRAIN_RIDE_UPDATE_GOLDEN"))
+      fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+    const Picture now = load(shot), kept = load(golden);
+    ASSERT_EQ(now.width, 1280) << lang;
+    ASSERT_EQ(now.height, 720) << lang;
+    ASSERT_EQ(kept.width, now.width) << golden;
+    ASSERT_EQ(kept.height, now.height) << golden;
+    // Small differences in font or rasteriser versions are allowed; a moved or missing picture is not.
+    EXPECT_LT(differing_share(now, kept, 24), 0.005) << lang;
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
