@@ -433,7 +433,8 @@ Object* World::tap_at_pixel(float px, float py) {
   Object* best_world = nullptr;
   float best_z = 0;
   for (Object* o : objects_) {
-    if (!o->tap_ || !o->tap_->enabled || !o->tap_->bound() || !o->live_ || !o->shown()) continue;
+    // A target without a handler still catches the tap: a popup's backing keeps taps off what lies beneath.
+    if (!o->tap_ || !o->tap_->enabled || !o->live_ || !o->shown()) continue;
     if (!o->tap_->contains(*o, point)) continue;
     if (o->under_canvas()) {
       best_ui = o;  // creation order stands in for hierarchy order among UI objects

@@ -108,7 +108,8 @@ class World {
   // Queued for step 1 of the next frame.
   void queue_tap_at_pixel(float px, float py);
   void queue_tap(Object& object);
-  // Immediate dispatch (used by step 1); returns the object whose handler ran.
+  // Immediate dispatch (used by step 1); returns the object whose handler ran. A tap target without a handler
+  // catches the tap and nothing runs (null).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
 

@@ -105,6 +105,13 @@ TEST(Instantiate, TapAtPixelReachesTheTopmostTarget) {
   EXPECT_EQ(world.tap_at_pixel(900, 900), nullptr);  // outside every box
   EXPECT_EQ(far.taps + near.taps + ui.taps, 2);
   EXPECT_EQ(far.taps, 0);
+
+  // A popup's backing (a tap target without a handler) over the button keeps the tap off it.
+  eng::Object& backing = world.create_object("backing");
+  backing.set_canvas(true);
+  backing.add_tap_target().width = 4;
+  EXPECT_EQ(world.tap_at_pixel(500, 500), nullptr);
+  EXPECT_EQ(ui.taps, 1);
 }
 
 TEST(SceneLoad, CompletesOnALaterFrameAndReplacesTheSceneWholesale) {
