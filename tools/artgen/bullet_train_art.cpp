@@ -376,11 +376,6 @@ void draw_bullet(Svg& svg, const BulletLook& b, double x0, double rail, Detail d
   }
 }
 
-std::string two_digits(int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return buf;
-}
 
 std::string describe(const BulletLook& b) {
   return std::string("bullet train, ") + nose_name(b.nose) + ", " + std::to_string(plan(b).cars.size()) +

@@ -314,11 +314,6 @@ void draw_car(Svg& svg, const CarLook& look, double x0) {
   }
 }
 
-std::string two_digits(int i) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return buf;
-}
 
 }  // namespace
 

@@ -14,4 +14,9 @@ std::vector<ArtPiece> catalogue() {
   return out;
 }
 
+std::string two_digits(int i) {
+  std::string digits = std::to_string(i);
+  return digits.size() < 2 ? "0" + digits : digits;
+}
+
 }  // namespace artgen

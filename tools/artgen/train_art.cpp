@@ -709,11 +709,6 @@ TrainLook conventional_look(int index) {
 
 namespace {
 
-std::string two_digits(int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", i);
-  return buf;
-}
 
 const char* kind_name(TrainKind k) {
   switch (k) {
