@@ -4,122 +4,395 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
+#include "engine/backend/sdl/svg_document.h"
 #include "engine/core/log.h"
 #include "engine/media/image.h"
 
 namespace eng {
 
-ImageTextures::ImageTextures(SDL_Renderer* renderer, Log& log, std::filesystem::path content_dir)
-    : renderer_(renderer), log_(log), content_dir_(std::move(content_dir)) {
+namespace {
+
+// A run of rows shorter than this between others is blended with them rather than drawn on its own.
+constexpr int kMinBand = 8;
+// Tiles asked for ahead are rasterised nearest first, in steps of this many pixels from the view.
+constexpr float kPriorityStep = 64;
+// The rasteriser's anti-aliasing reaches a pixel past a shape's edge; shapes this near a tile are kept.
+constexpr float kCullMarginPixels = 2;
+
+}  // namespace
+
+struct ImageTextures::Picture::Source {
+  std::string file;
+  std::string bytes;                      // all but a croppable SVG, which keeps them in its document
+  std::unique_ptr<SvgDocument> document;  // a croppable SVG
+};
+
+ImageTextures::ImageTextures(SDL_Renderer* renderer, Log& log, std::filesystem::path content_dir,
+                             Settings settings)
+    : renderer_(renderer),
+      log_(log),
+      content_dir_(std::move(content_dir)),
+      settings_(settings),
+      rasteriser_format_(SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888)),
+      texture_format_(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)),
+      pool_(std::max(0, settings.workers)) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
-    max_side_ = std::min({max_side_, info.max_texture_width, info.max_texture_height});
+    max_texture_side_ = std::min(info.max_texture_width, info.max_texture_height);
 }
 
 ImageTextures::~ImageTextures() {
-  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.picture.texture);
+  for (auto& [key, picture] : pictures_)
+    for (Tile& tile : picture->tiles)
+      if (tile.texture) SDL_DestroyTexture(tile.texture);
+  // The workers stop before what they hand over is freed.
+  pool_.stop();
+  for (Finished& done : finished_)
+    if (done.surface) SDL_FreeSurface(done.surface);
+  SDL_FreeFormat(rasteriser_format_);
+  SDL_FreeFormat(texture_format_);
 }
 
-ImageTextures::Picture ImageTextures::get(const Image& image, int width, int height, uint64_t now) {
-  if (image.file.empty() || failed_.count(image.file)) return {};
-  width = std::clamp(width, 1, max_side_);
-  height = std::clamp(height, 1, max_side_);
+std::shared_ptr<ImageTextures::Picture::Source> ImageTextures::source(const std::string& file) {
+  auto it = sources_.find(file);
+  if (it != sources_.end()) return it->second;
+  std::ifstream in(content_dir_ / file, std::ios::binary);
+  if (!in) return nullptr;
+  auto source = std::make_shared<Picture::Source>();
+  source->file = file;
+  source->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (std::filesystem::path(file).extension() == ".svg") {
+    auto document = std::make_unique<SvgDocument>(std::move(source->bytes));
+    if (document->croppable())
+      source->document = std::move(document);
+    else
+      source->bytes = document->text();
+  }
+  sources_.emplace(file, source);
+  return source;
+}
+
+void ImageTextures::begin(uint64_t now) {
+  now_ = now;
+  urgent_pending_ = 0;
+}
+
+ImageTextures::Picture* ImageTextures::picture(const Image& image, int width, int height) {
+  if (image.file.empty() || failed_.count(image.file)) return nullptr;
+  width = std::clamp(width, 1, kMaxSide);
+  height = std::clamp(height, 1, kMaxSide);
   std::string key = image.file;
   key += '@';
   key += std::to_string(width);
   key += 'x';
   key += std::to_string(height);
-  auto it = textures_.find(key);
-  if (it == textures_.end()) {
-    const Picture picture = rasterise(image.file, width, height);
-    if (!picture.texture) return {};
-    it = textures_.emplace(std::move(key), Entry{picture, now}).first;
+  auto it = pictures_.find(key);
+  if (it != pictures_.end()) {
+    it->second->last_used = now_;
+    return it->second.get();
   }
-  it->second.last_used = now;
-  return it->second.picture;
+
+  std::shared_ptr<Picture::Source> src = source(image.file);
+  if (!src) {
+    fail(image.file, "file not found");
+    return nullptr;
+  }
+  auto picture = std::make_unique<Picture>();
+  picture->key = key;
+  picture->source = src;
+  picture->last_used = now_;
+  if (src->document) {
+    // Sized as the rasteriser sizes a whole picture: the root fitted into width x height.
+    const float root_w = src->document->width(), root_h = src->document->height();
+    const float scale = std::min(static_cast<float>(width) / root_w, static_cast<float>(height) / root_h);
+    picture->scale = scale;
+    picture->width = std::max(1, static_cast<int>(std::ceil(root_w * scale)));
+    picture->height = std::max(1, static_cast<int>(std::ceil(root_h * scale)));
+    const int side = settings_.tile > 0
+                         ? std::min(settings_.tile, max_texture_side_)
+                         : std::min(std::max(picture->width, picture->height), max_texture_side_);
+    picture->cols = (picture->width + side - 1) / side;
+    picture->rows = (picture->height + side - 1) / side;
+    for (int r = 0; r < picture->rows; ++r)
+      for (int c = 0; c < picture->cols; ++c) {
+        Tile tile;
+        tile.x = c * side;
+        tile.y = r * side;
+        tile.width = std::min(side, picture->width - tile.x);
+        tile.height = std::min(side, picture->height - tile.y);
+        picture->tiles.push_back(tile);
+      }
+  } else {
+    // Another kind of file, or an SVG that cannot be cut: drawn whole, at once, by this thread.
+    SDL_RWops* rw = SDL_RWFromConstMem(src->bytes.data(), static_cast<int>(src->bytes.size()));
+    const bool svg = std::filesystem::path(image.file).extension() == ".svg";
+    SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!surface || surface->w > max_texture_side_ || surface->h > max_texture_side_) {
+      fail(image.file, surface ? "too big for a texture" : SDL_GetError());
+      if (surface) SDL_FreeSurface(surface);
+      return nullptr;
+    }
+    Tile tile;
+    tile.width = picture->width = surface->w;
+    tile.height = picture->height = surface->h;
+    picture->cols = picture->rows = 1;
+    tile.ticket = ++tickets_;
+    picture->tiles.push_back(tile);
+    Finished done;
+    done.key = key;
+    done.ticket = tile.ticket;
+    cut(surface, surface->w, surface->h, done);
+    Picture* p = pictures_.emplace(key, std::move(picture)).first->second.get();
+    finish_tile(done);
+    return failed_.count(image.file) ? nullptr : p;
+  }
+  return pictures_.emplace(std::move(key), std::move(picture)).first->second.get();
 }
 
-void ImageTextures::drop_unused(uint64_t now, uint64_t max_age) {
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (now - it->second.last_used > max_age) {
-      SDL_DestroyTexture(it->second.picture.texture);
-      it = textures_.erase(it);
-    } else {
-      ++it;
+void ImageTextures::want(Picture& picture, int col, int row, bool urgent, float distance) {
+  const size_t index = static_cast<size_t>(row * picture.cols + col);
+  Tile& tile = picture.tiles[index];
+  tile.last_wanted = now_;
+  picture.last_used = now_;
+  if (tile.ready || tile.failed) return;
+  const int priority = urgent ? 0 : 1 + static_cast<int>(std::max(0.0f, distance) / kPriorityStep);
+  if (urgent && tile.urgent_in != now_) {
+    tile.urgent_in = now_;
+    ++urgent_pending_;
+  }
+  if (tile.ticket) {
+    if (priority < tile.priority && pool_.set_priority(tile.job, priority)) tile.priority = priority;
+    return;
+  }
+  tile.ticket = ++tickets_;
+  tile.priority = priority;
+  tile.job = pool_.submit(
+      [this, source = picture.source, key = picture.key, index, ticket = tile.ticket, scale = picture.scale,
+       place = tile] {
+        Finished done;
+        done.key = key;
+        done.index = index;
+        done.ticket = ticket;
+        rasterise(*source, scale, place, done);
+        std::lock_guard lock(finished_mutex_);
+        finished_.push_back(std::move(done));
+      },
+      priority);
+}
+
+void ImageTextures::rasterise(const Picture::Source& source, float scale, const Tile& tile, Finished& out) {
+  const float x0 = static_cast<float>(tile.x) / scale, y0 = static_cast<float>(tile.y) / scale;
+  const float x1 = static_cast<float>(tile.x + tile.width) / scale;
+  const float y1 = static_cast<float>(tile.y + tile.height) / scale;
+  const std::string text = source.document->region(x0, y0, x1, y1, kCullMarginPixels / scale);
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tile.width, tile.height);
+  SDL_RWclose(rw);
+  if (!surface) {
+    out.error = SDL_GetError();
+    if (out.error.empty()) out.error = "cannot rasterise";
+    return;
+  }
+  // Float rounding may give the part a pixel more than asked; never less.
+  if (surface->w < tile.width || surface->h < tile.height) {
+    out.error = "rasterised " + std::to_string(surface->w) + "x" + std::to_string(surface->h) + " for a " +
+                std::to_string(tile.width) + "x" + std::to_string(tile.height) + " tile";
+    SDL_FreeSurface(surface);
+    return;
+  }
+  cut(surface, tile.width, tile.height, out);
+}
+
+// Brings the top-left width x height of the surface into the renderer's format and finds its bands, the
+// rows to draw: wholly transparent rows are skipped, runs of opaque rows copied without blending.
+void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& out) {
+  if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    // The rasteriser's RGBA bytes: swapping red and blue in place gives the software renderer's ARGB.
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < width; ++x) {
+        const Uint32 p = row[x];
+        row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+      }
+    }
+  } else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+    if (!surface) {
+      out.error = SDL_GetError();
+      return;
     }
   }
-}
 
-const std::string* ImageTextures::file_bytes(const std::string& file) {
-  auto it = files_.find(file);
-  if (it != files_.end()) return &it->second;
-  std::ifstream in(content_dir_ / file, std::ios::binary);
-  if (!in) return nullptr;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return &files_.emplace(file, std::move(bytes)).first->second;
-}
-
-namespace {
-
-bool fully_opaque(SDL_Surface* surface) {
-  if (!surface->format->Amask) return true;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-  bool opaque = true;
-  const Uint32 amask = surface->format->Amask;
-  for (int y = 0; y < surface->h && opaque; ++y) {
+  enum Kind { kClear, kOpaque, kMixed };
+  struct Run {
+    Kind kind;
+    int y0, y1;
+  };
+  std::vector<Run> runs;
+  for (int y = 0; y < height; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] & amask) != amask) {
-        opaque = false;
-        break;
-      }
+    Uint32 all = 0xFFFFFFFFu, any = 0;
+    for (int x = 0; x < width; ++x) {
+      all &= row[x];
+      any |= row[x];
+    }
+    const Kind kind = (any >> 24) == 0 ? kClear : (all >> 24) == 0xFF ? kOpaque : kMixed;
+    if (!runs.empty() && runs.back().kind == kind)
+      runs.back().y1 = y + 1;
+    else
+      runs.push_back({kind, y, y + 1});
   }
-  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  return opaque;
+  // Short runs inside are blended with their neighbours (always correct, and fewer copies); then runs of
+  // one kind are joined.
+  std::vector<Run> joined;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    Run run = runs[i];
+    const bool edge = (i == 0 || i + 1 == runs.size()) && run.kind == kClear;
+    if (!edge && run.y1 - run.y0 < kMinBand) run.kind = kMixed;
+    if (!joined.empty() && joined.back().kind == run.kind)
+      joined.back().y1 = run.y1;
+    else
+      joined.push_back(run);
+  }
+  out.bands.clear();
+  for (const Run& run : joined)
+    if (run.kind != kClear) out.bands.push_back({run.y0, run.y1, run.kind == kOpaque});
+  if (out.bands.empty()) {
+    SDL_FreeSurface(surface);  // nothing to show: no texture
+    return;
+  }
+  out.surface = surface;
 }
 
-}  // namespace
+void ImageTextures::collect() {
+  std::vector<Finished> done;
+  {
+    std::lock_guard lock(finished_mutex_);
+    done.swap(finished_);
+  }
+  for (Finished& d : done) finish_tile(d);
+}
 
-ImageTextures::Picture ImageTextures::rasterise(const std::string& file, int width, int height) {
-  const std::string* bytes = file_bytes(file);
-  SDL_Surface* surface = nullptr;
-  if (bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    const bool svg = std::filesystem::path(file).extension() == ".svg";
-    // An SVG is drawn at the size it is shown at; other pictures come at their own size and are scaled.
-    surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
+void ImageTextures::finish_tile(Finished& done) {
+  auto it = pictures_.find(done.key);
+  Tile* tile = nullptr;
+  if (it != pictures_.end() && done.index < it->second->tiles.size() &&
+      it->second->tiles[done.index].ticket == done.ticket)
+    tile = &it->second->tiles[done.index];
+  if (!tile) {  // let go while it was being drawn
+    if (done.surface) SDL_FreeSurface(done.surface);
+    return;
   }
-  Picture picture;
-  if (surface) {
-    // The software renderer's target format: blits between equal formats take its fastest path.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-      SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(surface);
-      surface = converted;
+  tile->job = 0;
+  tile->ticket = 0;
+  ++rasterised_;
+  if (tile->urgent_in == now_ && urgent_pending_ > 0) --urgent_pending_;
+  if (!done.error.empty()) {
+    tile->failed = true;
+    fail(it->second->source->file, done.error);
+    return;
+  }
+  tile->ready = true;
+  if (!done.surface) return;  // wholly transparent
+  const int rows = tile->height;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tile->width, rows);
+  if (texture && SDL_UpdateTexture(texture, nullptr, done.surface->pixels, done.surface->pitch) != 0) {
+    SDL_DestroyTexture(texture);
+    texture = nullptr;
+  }
+  SDL_FreeSurface(done.surface);
+  done.surface = nullptr;
+  if (!texture) {
+    tile->ready = false;
+    tile->failed = true;
+    fail(it->second->source->file, SDL_GetError());
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  tile->texture = texture;
+  tile->bands = std::move(done.bands);
+  ++textures_;
+  texture_pixels_ += static_cast<size_t>(tile->width) * static_cast<size_t>(rows);
+}
+
+void ImageTextures::finish(std::optional<JobPool::Clock::time_point> deadline) {
+  pool_.help_until(
+      [this] {
+        collect();
+        return urgent_pending_ == 0;
+      },
+      0, deadline);
+}
+
+void ImageTextures::finish_all() {
+  // A finished job has handed over its tile before the pool counts it done.
+  pool_.help_until(
+      [this] {
+        if (!pool_.idle()) return false;
+        collect();
+        return true;
+      },
+      INT_MAX, std::nullopt);
+}
+
+void ImageTextures::release(Tile& tile) {
+  if (tile.texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(tile.texture, nullptr, nullptr, &w, &h);
+    SDL_DestroyTexture(tile.texture);
+    --textures_;
+    texture_pixels_ -= static_cast<size_t>(w) * static_cast<size_t>(h);
+  }
+  if (tile.ticket) pool_.cancel(tile.job);  // a running one finishes and is thrown away
+  tile.texture = nullptr;
+  tile.ready = false;
+  tile.bands.clear();
+  tile.job = tile.ticket = 0;
+}
+
+void ImageTextures::drop_unused(uint64_t max_age, uint64_t tile_age) {
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    Picture& picture = *it->second;
+    if (!picture.source->document) {
+      // Drawn whole at once: kept or let go as one.
+      if (now_ - picture.last_used > max_age) {
+        release(picture.tiles[0]);
+        it = pictures_.erase(it);
+      } else {
+        ++it;
+      }
+      continue;
     }
+    const uint64_t age = picture.tiles.size() > 1 ? tile_age : max_age;
+    bool held = false;
+    for (Tile& tile : picture.tiles) {
+      if ((tile.ready || tile.ticket) && now_ - tile.last_wanted > age) release(tile);
+      held = held || tile.ready || tile.ticket;
+    }
+    if (!held && now_ - picture.last_used > max_age)
+      it = pictures_.erase(it);
+    else
+      ++it;
   }
-  if (surface) {
-    picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    picture.width = surface->w;
-    picture.height = surface->h;
-    picture.opaque = fully_opaque(surface);
-    SDL_FreeSurface(surface);
-  }
-  if (!picture.texture) {
-    failed_.insert(file);
-    files_.erase(file);
-    log_.warning("image: cannot draw " + (content_dir_ / file).string() + ": " +
-                 (bytes ? SDL_GetError() : "file not found"));
-    return {};
-  }
-  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-  return picture;
+  for (auto it = sources_.begin(); it != sources_.end();)
+    it = it->second.use_count() == 1 ? sources_.erase(it) : std::next(it);
+}
+
+void ImageTextures::fail(const std::string& file, const std::string& why) {
+  if (!failed_.insert(file).second) return;
+  sources_.erase(file);
+  log_.warning("image: cannot draw " + (content_dir_ / file).string() + ": " + why);
 }
 
 }  // namespace eng

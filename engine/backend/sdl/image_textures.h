@@ -2,56 +2,139 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+#include "engine/backend/sdl/job_pool.h"
+
+struct SDL_PixelFormat;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
 
 class Log;
+class SvgDocument;
 struct Image;
 
 // The textures of the content's images, rasterised from their SVG files at the pixel size they are shown at.
-// One texture per image and size; textures not drawn for a while are let go. A file that cannot be read is
+// A picture is cut into square tiles that are rasterised on worker threads, each from only the shapes that
+// touch it, and made into textures on the drawing thread; a tile that is wholly transparent gets no texture.
+// The drawer asks for the tiles it shows now (urgent) and for those it will soon show (ahead), then waits
+// for the urgent ones. Tiles not asked for a while are let go. A file that cannot be read or drawn is
 // reported once and then drawn as nothing.
 class ImageTextures {
  public:
-  ImageTextures(SDL_Renderer* renderer, Log& log, std::filesystem::path content_dir);
+  struct Settings {
+    int tile = 256;  // tile side in pixels; 0: every picture is one tile
+    int workers = JobPool::default_workers();
+  };
+  ImageTextures(SDL_Renderer* renderer, Log& log, std::filesystem::path content_dir, Settings settings);
   ~ImageTextures();
   ImageTextures(const ImageTextures&) = delete;
   ImageTextures& operator=(const ImageTextures&) = delete;
 
-  struct Picture {
-    SDL_Texture* texture = nullptr;  // null when the image cannot be drawn
-    int width = 0;                   // the texture's own size
-    int height = 0;
-    bool opaque = false;  // no pixel lets anything through: can be copied without blending
+  // Rows [y0, y1) of a tile (tile pixels) that are drawn; opaque ones let nothing through.
+  struct Band {
+    int y0 = 0, y1 = 0;
+    bool opaque = false;
   };
+  struct Tile {
+    int x = 0, y = 0, width = 0, height = 0;  // its place in the picture, in pixels
+    bool ready = false;                       // rasterised (an empty tile is ready with no texture)
+    SDL_Texture* texture = nullptr;           // the whole tile; null when wholly transparent
+    std::vector<Band> bands;
 
-  // The image rasterised to fit width x height pixels. `now` counts draws.
-  Picture get(const Image& image, int width, int height, uint64_t now);
-  // Drops the textures not asked for in the last max_age draws.
-  void drop_unused(uint64_t now, uint64_t max_age);
-  size_t size() const { return textures_.size(); }
+   private:
+    friend class ImageTextures;
+    bool failed = false;
+    uint64_t job = 0;     // the pool's id, while queued or running
+    uint64_t ticket = 0;  // which request a finished rasterisation answers
+    int priority = 0;
+    uint64_t last_wanted = 0;
+    uint64_t urgent_in = 0;  // the draw that last needed it now
+  };
+  struct Picture {
+    int width = 0, height = 0;  // pixels
+    int cols = 0, rows = 0;
+    const Tile& tile(int col, int row) const { return tiles[static_cast<size_t>(row * cols + col)]; }
 
- private:
-  struct Entry {
-    Picture picture;
+   private:
+    friend class ImageTextures;
+    struct Source;
+    std::string key;
+    std::shared_ptr<Source> source;
+    float scale = 1;  // pixels per root pixel of the SVG
+    std::vector<Tile> tiles;
     uint64_t last_used = 0;
   };
-  Picture rasterise(const std::string& file, int width, int height);
-  const std::string* file_bytes(const std::string& file);
+
+  // Starts draw number `now`: the urgent list of the previous draw is forgotten.
+  void begin(uint64_t now);
+  // The picture of `image` fitted into width x height pixels (its own aspect kept), or null when it cannot
+  // be drawn.
+  Picture* picture(const Image& image, int width, int height);
+  // Asks for a tile: urgent when this draw shows it, else ahead with `distance` (pixels) from the view.
+  void want(Picture& picture, int col, int row, bool urgent, float distance = 0);
+  // Waits (helping the workers) until every urgent tile is ready or the deadline passes, and turns every
+  // finished tile into a texture. Without a deadline it waits as long as it takes.
+  void finish(std::optional<JobPool::Clock::time_point> deadline);
+  // Waits until every tile asked for, ahead ones too, is ready.
+  void finish_all();
+  // Lets go the tiles not wanted in the last max_age draws; those of big pictures (more than one tile)
+  // go after tile_age draws already.
+  void drop_unused(uint64_t max_age, uint64_t tile_age);
+
+  size_t urgent_pending() const { return urgent_pending_; }  // urgent tiles not ready yet
+  size_t size() const { return textures_; }                  // textures held
+  size_t pixels() const { return texture_pixels_; }          // their pixels
+  size_t rasterised() const { return rasterised_; }          // tiles rasterised so far
+
+ private:
+  struct Finished {
+    std::string key;
+    size_t index = 0;
+    uint64_t ticket = 0;
+    SDL_Surface* surface = nullptr;  // null when the tile could not be drawn
+    std::string error;
+    std::vector<Band> bands;
+  };
+  std::shared_ptr<Picture::Source> source(const std::string& file);
+  void whole(Picture& picture, SDL_Surface* surface);
+  void collect();
+  void finish_tile(Finished& done);
+  void release(Tile& tile);
+  void fail(const std::string& file, const std::string& why);
+  static void rasterise(const Picture::Source& source, float scale, const Tile& tile, Finished& out);
+  static void cut(SDL_Surface* surface, int width, int height, Finished& out);
 
   SDL_Renderer* renderer_;
   Log& log_;
   std::filesystem::path content_dir_;
-  int max_side_ = 8192;
-  std::unordered_map<std::string, Entry> textures_;     // key: file and pixel size
-  std::unordered_map<std::string, std::string> files_;  // the bytes of each file read so far
+  Settings settings_;
+  static constexpr int kMaxSide = 8192;  // a picture's side at most, however it is cut
+  int max_texture_side_ = 8192;
+  uint64_t now_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;  // key: file and pixel size
+  std::unordered_map<std::string, std::shared_ptr<Picture::Source>> sources_;
   std::unordered_set<std::string> failed_;
+  size_t urgent_pending_ = 0;
+  uint64_t tickets_ = 0;
+  size_t textures_ = 0, texture_pixels_ = 0, rasterised_ = 0;
+
+  // The pixel formats the workers' surfaces use, held for as long as they run: SDL shares one format object
+  // among all surfaces of a format, and holding it keeps it from being freed and made anew between threads.
+  SDL_PixelFormat* rasteriser_format_;
+  SDL_PixelFormat* texture_format_;
+  std::mutex finished_mutex_;
+  std::vector<Finished> finished_;
+  JobPool pool_;  // last: its workers stop before the rest goes
 };
 
 }  // namespace eng

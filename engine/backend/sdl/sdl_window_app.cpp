@@ -18,6 +18,11 @@ namespace eng {
 
 namespace {
 
+// A frame waits at most this long for pictures still being rasterised (the first frame, and the first at a
+// new window size, wait for all); what is not ready by then shows a frame later instead of the frame
+// stalling. Pictures coming into view are asked for ahead, so this is for ones that appear at once.
+constexpr double kPictureWait = 0.004;
+
 bool on_phone() {
   const char* platform = SDL_GetPlatform();
   return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
@@ -82,6 +87,7 @@ int run_window(World& world, const WindowOptions& options) {
   RenderOptions render;
   render.content_dir = options.content_dir;
   render.background = options.background;
+  render.picture_wait = kPictureWait;
   SdlRenderer drawer(screen.renderer, world.log(), render);
   SdlPointer pointer;
 

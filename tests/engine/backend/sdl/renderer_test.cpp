@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/anim/anim_controller.h"
 #include "engine/anim/animator.h"
 #include "engine/backend/sdl/png_renderer.h"
+#include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/world.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
@@ -72,6 +76,31 @@ class RenderFixture : public ::testing::Test {
     image.width = 2;
     image.height = 2;
   }
+  // A landscape-like picture of 18 x 9 units (180 x 90 pixels here): clear sky over its top 40 pixels, then
+  // hills, a sun and a fence of thin posts that cross any tile edges.
+  void write_hills() {
+    std::string body =
+        "<path d=\"M0 60 Q45 40 90 60 T180 60 V90 H0 Z\" fill=\"#40c040\"/>"
+        "<circle cx=\"131\" cy=\"52\" r=\"11.5\" fill=\"#ffe000\" stroke=\"#ff8000\" stroke-width=\"2\"/>";
+    for (int i = 0; i < 18; ++i)
+      body += "<rect x=\"" + std::to_string(3 + i * 10) +
+              ".5\" y=\"70\" width=\"2.3\" height=\"16\" "
+              "fill=\"#804000\"/>";
+    body += "<line x1=\"0\" y1=\"75.5\" x2=\"180\" y2=\"73\" stroke=\"#ffffff\" stroke-width=\"1.5\"/>";
+    std::ofstream(dir_ / "hills.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"180\" height=\"90\" "
+           "viewBox=\"0 0 180 90\">"
+        << body << "</svg>";
+    images_["hills"] = Image{"hills", "hills.svg", 18, 9};
+  }
+
+  RenderOptions options(int tile = 256, int workers = 2) const {
+    RenderOptions o;
+    o.content_dir = dir_;
+    o.tile = tile;
+    o.workers = workers;
+    return o;
+  }
 
   Object& sprite(const std::string& image, Vec3 position, Object* parent = nullptr) {
     Object& o = world_.create_object(image, parent);
@@ -80,11 +109,10 @@ class RenderFixture : public ::testing::Test {
     return o;
   }
 
-  fs::path render(const std::string& name = "shot.png") {
+  fs::path render(const std::string& name = "shot.png") { return render(name, options()); }
+  fs::path render(const std::string& name, const RenderOptions& options) {
     const fs::path file = dir_ / name;
     std::string error;
-    RenderOptions options;
-    options.content_dir = dir_;
     EXPECT_TRUE(render_png(world_, file, kWidth, kHeight, &error, options)) << error;
     load(file);
     return file;
@@ -261,6 +289,8 @@ TEST_F(RenderFixture, TextLabelsDrawTheirLines) {
 }
 
 TEST_F(RenderFixture, SameStateGivesTheSameBytes) {
+  write_hills();
+  sprite("hills", {1.3f, -0.6f, 5});
   sprite("halves", {-3, 1, 0}).set_local_rotation({0, 0, 30});
   sprite("blue", {2, -1, 2}).sprite()->color = {1, 1, 1, 0.7f};
   world_.create_object("Label").add_text().text = "きしゃ";
@@ -269,13 +299,157 @@ TEST_F(RenderFixture, SameStateGivesTheSameBytes) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, second);
   // A renderer kept for many shots gives the same bytes as a fresh one.
-  RenderOptions options;
-  options.content_dir = dir_;
-  PngRenderer kept(kWidth, kHeight, world_.log(), options);
+  PngRenderer kept(kWidth, kHeight, world_.log(), options());
   ASSERT_TRUE(kept.render(world_, dir_ / "c.png"));
   ASSERT_TRUE(kept.render(world_, dir_ / "d.png"));
   EXPECT_EQ(read_bytes(dir_ / "c.png"), first);
   EXPECT_EQ(read_bytes(dir_ / "d.png"), first);
+  // However many threads rasterise the tiles.
+  const std::string alone = read_bytes(render("e.png", options(32, 0)));
+  for (int workers : {1, 4}) EXPECT_EQ(read_bytes(render("f.png", options(32, workers))), alone) << workers;
+}
+
+// How two renders (RGBA lists) differ: the largest difference in any channel, the share of pixels that
+// differ by more than `tolerance` in some channel, and the gaps: pixels where the second shows the black
+// background and the first a bright colour.
+struct Difference {
+  int worst = 0;
+  double share = 0;
+  size_t gaps = 0;
+};
+Difference compare(const std::string& a, const std::string& b, int tolerance) {
+  Difference d;
+  if (a.size() != b.size()) return {255, 1};
+  size_t differing = 0;
+  for (size_t i = 0; i < a.size(); i += 4) {
+    int pixel = 0;
+    for (size_t c = 0; c < 4; ++c)
+      pixel = std::max(pixel,
+                       std::abs(static_cast<unsigned char>(a[i + c]) - static_cast<unsigned char>(b[i + c])));
+    d.worst = std::max(d.worst, pixel);
+    differing += pixel > tolerance;
+    auto brightness = [](const std::string& p, size_t i) {
+      return static_cast<unsigned char>(p[i]) + static_cast<unsigned char>(p[i + 1]) +
+             static_cast<unsigned char>(p[i + 2]);
+    };
+    d.gaps += brightness(b, i) == 0 && brightness(a, i) > 200;
+  }
+  d.share = static_cast<double>(differing) / static_cast<double>(a.size() / 4);
+  return d;
+}
+
+TEST_F(RenderFixture, TiledPicturesJoinWithoutASeam) {
+  write_hills();
+  struct Case {
+    const char* name;
+    Vec3 scale;
+    int worst;     // the largest difference from the whole picture allowed
+    double share;  // of pixels that differ by more than 24
+  };
+  // Pixel for pixel the tiles give the whole picture's pixels up to the rasteriser's rounding. Stretched,
+  // each tile lands on whole screen pixels and is filtered on its own, so edges near a seam may shift by
+  // part of a pixel; still nothing is missing and no gap shows the background.
+  const Case cases[] = {{"pixel for pixel", {1, 1, 1}, 3, 0},
+                        {"mirrored", {-1, 1, 1}, 3, 0},
+                        {"stretched", {1.37f, 1.21f, 1}, 255, 0.05}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world_.clear_scene();
+    sprite("hills", {0.3f, -0.2f, 0}).set_local_scale(c.scale);
+    render("whole.png", options(0));
+    const std::string whole = pixels_;
+    render("tiled.png", options(32));
+    const Difference d = compare(whole, pixels_, 24);
+    EXPECT_LE(d.worst, c.worst);
+    EXPECT_LE(d.share, c.share);
+    EXPECT_EQ(d.gaps, 0u);
+    EXPECT_EQ(at(0.3f, -2.6f), (Rgb{64, 192, 64}));  // the hills are there at all
+  }
+}
+
+// A frame buffer drawn by one SdlRenderer frame after frame, as the window keeps one.
+class Canvas {
+ public:
+  static constexpr int kWidth = 200, kHeight = 100;  // as RenderFixture: 10 pixels per unit
+  Canvas(Log& log, const RenderOptions& options) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, log, options);
+  }
+  ~Canvas() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  const SdlRenderer::FrameStats& draw(const World& world) {
+    drawer_->draw(world, kWidth, kHeight);
+    SDL_RenderFlush(renderer_);
+    return drawer_->last_frame();
+  }
+  SdlRenderer& drawer() { return *drawer_; }
+  Rgb at(float wx, float wy) const {
+    const int x = static_cast<int>(wx * 10 + kWidth / 2), y = static_cast<int>(kHeight / 2 - wy * 10);
+    const Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>(p & 0xFF)};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
+};
+
+TEST_F(RenderFixture, AFrameRasterisesTheTilesItShowsAndClearTilesHoldNoTexture) {
+  write_hills();
+  sprite("hills", {14, 0, 0});  // x 5 to 23: of its 32-pixel columns, the first two are in view
+  Canvas canvas(world_.log(), options(32));
+  const SdlRenderer::FrameStats stats = canvas.draw(world_);
+  EXPECT_EQ(stats.tiles_late, 6u);   // two columns of three tiles, waited for
+  EXPECT_EQ(stats.tiles_drawn, 4u);  // the top row is clear sky: nothing to draw
+  EXPECT_EQ(canvas.at(5.8f, -4), (Rgb{64, 192, 64}));
+  canvas.drawer().wait_for_pictures();
+  const ImageTextures& images = canvas.drawer().images();
+  EXPECT_EQ(images.rasterised(), 18u);  // the rest lies just beyond the edge: asked for ahead
+  EXPECT_EQ(images.size(), 12u);        // no texture for the six clear ones
+}
+
+TEST_F(RenderFixture, OffScreenSpritesAreCulledButReadyWhenTheyScrollIn) {
+  Object& car = sprite("red", {-60, 0, 0});  // 500 pixels left of the view, driving in at 10 a frame
+  sprite("blue", {80, 2, 0});                // far off, and staying there
+  Canvas canvas(world_.log(), options(256, 1));
+  int asked_ahead = -1, entered = -1;
+  for (int frame = 0; frame < 80 && entered < 0; ++frame) {
+    const SdlRenderer::FrameStats stats = canvas.draw(world_);
+    canvas.drawer().wait_for_pictures();
+    if (stats.sprites_drawn == 0) {
+      EXPECT_EQ(stats.sprites_culled, 2u);
+      if (asked_ahead < 0 && canvas.drawer().images().rasterised() > 0) asked_ahead = frame;
+    } else {
+      entered = frame;
+      EXPECT_EQ(stats.tiles_late, 0u);  // nothing to wait for: it was rasterised on its way in
+      EXPECT_EQ(canvas.at(-9.5f, 0), kRed);
+    }
+    car.set_local_position(car.local_position() + Vec3{1, 0, 0});
+  }
+  EXPECT_EQ(entered, 50);
+  EXPECT_GE(asked_ahead, 1);  // not while it stood still far away
+  EXPECT_LT(asked_ahead, 20);
+  EXPECT_EQ(canvas.drawer().images().rasterised(), 1u);  // the far one never was
+
+  // One that appears in view at once is waited for.
+  sprite("green", {5, 0, 0});
+  EXPECT_EQ(canvas.draw(world_).tiles_late, 1u);
+  EXPECT_EQ(canvas.at(5, 0), kGreen);
+}
+
+TEST_F(RenderFixture, AFrameThatMayNotWaitStillWaitsOnItsFirstDraw) {
+  sprite("red", {0, 0, 0});
+  RenderOptions o = options(256, 1);
+  o.picture_wait = 0;
+  Canvas canvas(world_.log(), o);
+  canvas.draw(world_);
+  EXPECT_EQ(canvas.at(0, 0), kRed);
 }
 
 TEST_F(RenderFixture, MissingArtIsReportedOnceAndBadRequestsFail) {

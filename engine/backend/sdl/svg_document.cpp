@@ -1,0 +1,625 @@
+#include "engine/backend/sdl/svg_document.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+using Box = SvgDocument::Box;
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+void skip_separators(std::string_view s, size_t& i) {
+  while (i < s.size() && (is_space(s[i]) || s[i] == ',')) ++i;
+}
+
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A number as SVG writes them: sign, digits, fraction, exponent ("-1.5e3", ".5", "2."). Leading separators
+// are skipped.
+bool read_number(std::string_view s, size_t& i, double& out) {
+  skip_separators(s, i);
+  const size_t start = i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  bool digits = false;
+  while (i < s.size() && is_digit(s[i])) ++i, digits = true;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_digit(s[i])) ++i, digits = true;
+  }
+  if (!digits) {
+    i = start;
+    return false;
+  }
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    if (j < s.size() && is_digit(s[j])) {
+      while (j < s.size() && is_digit(s[j])) ++j;
+      i = j;
+    }
+  }
+  const char* first = s.data() + start + (s[start] == '+' ? 1 : 0);
+  return std::from_chars(first, s.data() + i, out).ec == std::errc();
+}
+
+// An arc flag: a single 0 or 1, which may be written without a separator ("a5 5 0 0110 10").
+bool read_flag(std::string_view s, size_t& i, double& out) {
+  skip_separators(s, i);
+  if (i >= s.size() || (s[i] != '0' && s[i] != '1')) return false;
+  out = s[i++] == '1';
+  return true;
+}
+
+// A length in user units: a plain number, or one in px.
+bool read_length(std::string_view s, double& out) {
+  size_t i = 0;
+  if (!read_number(s, i, out)) return false;
+  if (s.substr(i, 2) == "px") i += 2;
+  while (i < s.size() && is_space(s[i])) ++i;
+  return i == s.size();
+}
+
+struct Matrix {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;  // x' = a x + c y + e, y' = b x + d y + f
+  Matrix operator*(const Matrix& m) const {
+    return {a * m.a + c * m.b, b * m.a + d * m.b,     a * m.c + c * m.d,
+            b * m.c + d * m.d, a * m.e + c * m.f + e, b * m.e + d * m.f + f};
+  }
+};
+
+// A transform list: matrix, translate, scale, rotate, skewX and skewY, applied right to left.
+bool read_transform(std::string_view s, Matrix& out) {
+  Matrix m;
+  size_t i = 0;
+  for (;;) {
+    skip_separators(s, i);
+    if (i >= s.size()) break;
+    const size_t name_start = i;
+    while (i < s.size() && std::isalpha(static_cast<unsigned char>(s[i]))) ++i;
+    const std::string_view name = s.substr(name_start, i - name_start);
+    while (i < s.size() && is_space(s[i])) ++i;
+    if (i >= s.size() || s[i] != '(') return false;
+    ++i;
+    double v[6];
+    int n = 0;
+    while (n < 6 && read_number(s, i, v[n])) ++n;
+    skip_separators(s, i);
+    if (i >= s.size() || s[i] != ')') return false;
+    ++i;
+    Matrix t;
+    constexpr double kRad = 3.14159265358979323846 / 180.0;
+    if (name == "matrix" && n == 6) {
+      t = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    } else if (name == "translate" && (n == 1 || n == 2)) {
+      t.e = v[0];
+      t.f = n == 2 ? v[1] : 0;
+    } else if (name == "scale" && (n == 1 || n == 2)) {
+      t.a = v[0];
+      t.d = n == 2 ? v[1] : v[0];
+    } else if (name == "rotate" && (n == 1 || n == 3)) {
+      const double cs = std::cos(v[0] * kRad), sn = std::sin(v[0] * kRad);
+      t = {cs, sn, -sn, cs, 0, 0};
+      if (n == 3) t = Matrix{1, 0, 0, 1, v[1], v[2]} * t * Matrix{1, 0, 0, 1, -v[1], -v[2]};
+    } else if (name == "skewX" && n == 1) {
+      t.c = std::tan(v[0] * kRad);
+    } else if (name == "skewY" && n == 1) {
+      t.b = std::tan(v[0] * kRad);
+    } else {
+      return false;
+    }
+    m = m * t;
+  }
+  out = m;
+  return true;
+}
+
+struct Bounds {
+  Box box{1, 1, 0, 0};
+  bool any = false;
+  void add(double x, double y) {
+    if (!any) {
+      box = {x, y, x, y};
+      any = true;
+      return;
+    }
+    box.x0 = std::min(box.x0, x);
+    box.y0 = std::min(box.y0, y);
+    box.x1 = std::max(box.x1, x);
+    box.y1 = std::max(box.y1, y);
+  }
+};
+
+// The box of a path's points and control points, which holds every curve; an arc is held by the circle
+// of its larger (scaled-up) radius around its start.
+bool path_bounds(std::string_view d, Bounds& out) {
+  double x = 0, y = 0, start_x = 0, start_y = 0;
+  double ctrl_x = 0, ctrl_y = 0;  // the previous curve's last control point, for S and T
+  char previous = 0, command = 0;
+  size_t i = 0;
+  for (;;) {
+    skip_separators(d, i);
+    if (i >= d.size()) break;
+    if (std::isalpha(static_cast<unsigned char>(d[i]))) {
+      command = d[i++];
+      if (command == 'Z' || command == 'z') {
+        x = start_x;
+        y = start_y;
+        previous = command;
+        continue;
+      }
+    } else if (command == 0 || command == 'Z' || command == 'z') {
+      return false;
+    }
+    const bool rel = std::islower(static_cast<unsigned char>(command));
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+    double v[7];
+    auto numbers = [&](int n) {
+      for (int k = 0; k < n; ++k)
+        if (!read_number(d, i, v[k])) return false;
+      return true;
+    };
+    const double ox = rel ? x : 0, oy = rel ? y : 0;
+    switch (upper) {
+      case 'M':
+      case 'L':
+        if (!numbers(2)) return false;
+        x = ox + v[0];
+        y = oy + v[1];
+        if (upper == 'M') start_x = x, start_y = y;
+        break;
+      case 'H':
+        if (!numbers(1)) return false;
+        x = ox + v[0];
+        break;
+      case 'V':
+        if (!numbers(1)) return false;
+        y = oy + v[0];
+        break;
+      case 'C':
+        if (!numbers(6)) return false;
+        out.add(ox + v[0], oy + v[1]);
+        ctrl_x = ox + v[2];
+        ctrl_y = oy + v[3];
+        out.add(ctrl_x, ctrl_y);
+        x = ox + v[4];
+        y = oy + v[5];
+        break;
+      case 'S': {
+        if (!numbers(4)) return false;
+        const bool follows = previous == 'C' || previous == 'S';
+        out.add(follows ? 2 * x - ctrl_x : x, follows ? 2 * y - ctrl_y : y);
+        ctrl_x = ox + v[0];
+        ctrl_y = oy + v[1];
+        out.add(ctrl_x, ctrl_y);
+        x = ox + v[2];
+        y = oy + v[3];
+        break;
+      }
+      case 'Q':
+        if (!numbers(4)) return false;
+        ctrl_x = ox + v[0];
+        ctrl_y = oy + v[1];
+        out.add(ctrl_x, ctrl_y);
+        x = ox + v[2];
+        y = oy + v[3];
+        break;
+      case 'T': {
+        if (!numbers(2)) return false;
+        const bool follows = previous == 'Q' || previous == 'T';
+        ctrl_x = follows ? 2 * x - ctrl_x : x;
+        ctrl_y = follows ? 2 * y - ctrl_y : y;
+        out.add(ctrl_x, ctrl_y);
+        x = ox + v[0];
+        y = oy + v[1];
+        break;
+      }
+      case 'A': {
+        if (!numbers(3) || !read_flag(d, i, v[3]) || !read_flag(d, i, v[4]) || !read_number(d, i, v[5]) ||
+            !read_number(d, i, v[6]))
+          return false;
+        const double ex = ox + v[5], ey = oy + v[6];
+        double rx = std::fabs(v[0]), ry = std::fabs(v[1]);
+        if (rx > 0 && ry > 0) {
+          // Radii too small for the chord are scaled up until it fits, as the rasteriser does.
+          const double phi = v[2] * 3.14159265358979323846 / 180.0;
+          const double hx = (x - ex) / 2, hy = (y - ey) / 2;
+          const double px = std::cos(phi) * hx + std::sin(phi) * hy;
+          const double py = -std::sin(phi) * hx + std::cos(phi) * hy;
+          const double lambda = px * px / (rx * rx) + py * py / (ry * ry);
+          const double grow = lambda > 1 ? std::sqrt(lambda) : 1;
+          const double reach = 2 * std::max(rx, ry) * grow * 1.0001;
+          out.add(x - reach, y - reach);
+          out.add(x + reach, y + reach);
+        }
+        x = ex;
+        y = ey;
+        break;
+      }
+      default:
+        return false;
+    }
+    out.add(x, y);
+    previous = upper;
+    if (command == 'M') command = 'L';
+    if (command == 'm') command = 'l';
+  }
+  return true;
+}
+
+struct Attributes {
+  std::vector<std::pair<std::string_view, std::string_view>> list;
+  std::string_view get(std::string_view name) const {
+    for (const auto& [n, v] : list)
+      if (n == name) return v;
+    return {};
+  }
+  bool has(std::string_view name) const {
+    for (const auto& [n, v] : list)
+      if (n == name) return true;
+    return false;
+  }
+};
+
+// The name and attributes of an opening tag ("<name a='1' b="2"/>").
+std::string_view read_tag(std::string_view tag, Attributes& attributes) {
+  size_t i = 1;
+  while (i < tag.size() && !is_space(tag[i]) && tag[i] != '>' && tag[i] != '/') ++i;
+  const std::string_view name = tag.substr(1, i - 1);
+  for (;;) {
+    while (i < tag.size() && is_space(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] == '>' || tag[i] == '/') break;
+    const size_t name_start = i;
+    while (i < tag.size() && tag[i] != '=' && !is_space(tag[i]) && tag[i] != '>') ++i;
+    const std::string_view attribute = tag.substr(name_start, i - name_start);
+    while (i < tag.size() && is_space(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && is_space(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) break;
+    const char quote = tag[i++];
+    const size_t value_start = i;
+    while (i < tag.size() && tag[i] != quote) ++i;
+    attributes.list.emplace_back(attribute, tag.substr(value_start, i - value_start));
+    ++i;
+  }
+  return name;
+}
+
+// A property from a style attribute ("fill:#fff; stroke-width: 2").
+std::string_view style_property(std::string_view style, std::string_view name) {
+  size_t i = 0;
+  while (i < style.size()) {
+    size_t end = style.find(';', i);
+    if (end == std::string_view::npos) end = style.size();
+    std::string_view item = style.substr(i, end - i);
+    const size_t colon = item.find(':');
+    if (colon != std::string_view::npos) {
+      std::string_view key = item.substr(0, colon), value = item.substr(colon + 1);
+      while (!key.empty() && is_space(key.front())) key.remove_prefix(1);
+      while (!key.empty() && is_space(key.back())) key.remove_suffix(1);
+      while (!value.empty() && is_space(value.front())) value.remove_prefix(1);
+      while (!value.empty() && is_space(value.back())) value.remove_suffix(1);
+      if (key == name) return value;
+    }
+    i = end + 1;
+  }
+  return {};
+}
+
+// Where a tag that starts at `begin` ends (past its '>'), skipping '>' inside quoted values.
+size_t tag_end(const std::string& text, size_t begin) {
+  char quote = 0;
+  for (size_t i = begin + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return i + 1;
+    }
+  }
+  return std::string::npos;
+}
+
+// The local box of a shape (before its stroke), or false when its geometry cannot be read.
+bool shape_bounds(std::string_view name, const Attributes& a, Bounds& out) {
+  auto length = [&](std::string_view attribute, double& v) {
+    const std::string_view s = a.get(attribute);
+    if (s.empty()) {
+      v = 0;
+      return true;
+    }
+    return read_length(s, v);
+  };
+  if (name == "path") return path_bounds(a.get("d"), out);
+  if (name == "rect") {
+    double x, y, w, h;
+    if (!length("x", x) || !length("y", y) || !length("width", w) || !length("height", h)) return false;
+    out.add(x, y);
+    out.add(x + w, y + h);
+    return true;
+  }
+  if (name == "circle" || name == "ellipse") {
+    double cx, cy, rx, ry;
+    if (!length("cx", cx) || !length("cy", cy)) return false;
+    if (name == "circle") {
+      if (!length("r", rx)) return false;
+      ry = rx;
+    } else if (!length("rx", rx) || !length("ry", ry)) {
+      return false;
+    }
+    out.add(cx - rx, cy - ry);
+    out.add(cx + rx, cy + ry);
+    return true;
+  }
+  if (name == "line") {
+    double x1, y1, x2, y2;
+    if (!length("x1", x1) || !length("y1", y1) || !length("x2", x2) || !length("y2", y2)) return false;
+    out.add(x1, y1);
+    out.add(x2, y2);
+    return true;
+  }
+  if (name == "polygon" || name == "polyline") {
+    const std::string_view points = a.get("points");
+    size_t i = 0;
+    double x, y;
+    while (read_number(points, i, x) && read_number(points, i, y)) out.add(x, y);
+    skip_separators(points, i);
+    return i == points.size() || read_number(points, i, x);  // an odd last number is ignored
+  }
+  return false;
+}
+
+bool is_shape(std::string_view name) {
+  return name == "path" || name == "rect" || name == "circle" || name == "ellipse" || name == "line" ||
+         name == "polygon" || name == "polyline";
+}
+
+std::string number_text(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", v);
+  return buffer;
+}
+
+}  // namespace
+
+SvgDocument::SvgDocument(std::string text) : text_(std::move(text)) {
+  read_root();
+}
+
+void SvgDocument::read_root() {
+  // The first element: past the XML declaration, comments and a doctype.
+  size_t i = 0;
+  for (;;) {
+    i = text_.find('<', i);
+    if (i == std::string::npos) return;
+    if (text_.compare(i, 4, "<!--") == 0) {
+      const size_t end = text_.find("-->", i);
+      if (end == std::string::npos) return;
+      i = end + 3;
+    } else if (text_.compare(i, 2, "<?") == 0 || text_.compare(i, 2, "<!") == 0) {
+      i = tag_end(text_, i);
+      if (i == std::string::npos) return;
+    } else {
+      break;
+    }
+  }
+  const size_t end = tag_end(text_, i);
+  if (end == std::string::npos || text_[end - 2] == '/') return;
+  Attributes a;
+  if (read_tag(std::string_view(text_).substr(i, end - i), a) != "svg") return;
+  root_begin_ = i;
+  root_open_end_ = end;
+
+  double w = 0, h = 0;
+  const bool has_w = a.has("width"), has_h = a.has("height");
+  const bool good_w = !has_w || read_length(a.get("width"), w);
+  const bool good_h = !has_h || read_length(a.get("height"), h);
+  bool has_view = false;
+  if (a.has("viewBox")) {
+    const std::string_view box = a.get("viewBox");
+    size_t k = 0;
+    has_view = read_number(box, k, view_x_) && read_number(box, k, view_y_) && read_number(box, k, view_w_) &&
+               read_number(box, k, view_h_) && view_w_ > 0 && view_h_ > 0;
+    if (!has_view) return;
+  }
+  // As the rasteriser reads it: a missing size is the viewBox's.
+  if (!has_w && has_view) w = view_w_;
+  if (!has_h && has_view) h = view_h_;
+  if (!good_w || !good_h || w <= 0 || h <= 0) return;
+  width_ = static_cast<float>(w);
+  height_ = static_cast<float>(h);
+  if (!has_view) {
+    view_x_ = view_y_ = 0;
+    view_w_ = w;
+    view_h_ = h;
+  }
+  const double aspect = w / h, view_aspect = view_w_ / view_h_;
+  croppable_ = std::fabs(aspect - view_aspect) <= 1e-4 * aspect && !a.has("transform");
+
+  for (const auto& [name, value] : a.list) {
+    if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio" ||
+        name == "x" || name == "y")
+      continue;
+    const char quote = value.find('"') == std::string_view::npos ? '"' : '\'';
+    root_attributes_ += ' ';
+    root_attributes_ += name;
+    root_attributes_ += '=';
+    root_attributes_ += quote;
+    root_attributes_ += value;
+    root_attributes_ += quote;
+  }
+}
+
+void SvgDocument::scan() const {
+  struct State {
+    Matrix matrix;
+    bool placed = true;  // false under a transform that could not be read
+    double stroke_width = 1;
+  };
+  std::vector<Node> nodes;
+  Node root;
+  root.kind = Node::Kind::Group;
+  root.open_begin = root_begin_;
+  root.open_end = root_open_end_;
+  nodes.push_back(root);
+  std::vector<size_t> open{0};
+  std::vector<State> states{State{}};
+
+  size_t i = root_open_end_;
+  while (!open.empty()) {
+    i = text_.find('<', i);
+    if (i == std::string::npos) return;  // unclosed: left uncut
+    if (text_.compare(i, 4, "<!--") == 0) {
+      const size_t end = text_.find("-->", i);
+      if (end == std::string::npos) return;
+      i = end + 3;
+      continue;
+    }
+    if (text_.compare(i, 9, "<![CDATA[") == 0) {
+      const size_t end = text_.find("]]>", i);
+      if (end == std::string::npos) return;
+      i = end + 3;
+      continue;
+    }
+    const size_t end = tag_end(text_, i);
+    if (end == std::string::npos) return;
+    if (text_[i + 1] == '?' || text_[i + 1] == '!') {
+      i = end;
+      continue;
+    }
+    if (text_[i + 1] == '/') {
+      Node& closed = nodes[open.back()];
+      closed.close_begin = i;
+      closed.close_end = end;
+      open.pop_back();
+      states.pop_back();
+      i = end;
+      continue;
+    }
+
+    Attributes a;
+    const std::string_view name = read_tag(std::string_view(text_).substr(i, end - i), a);
+    const bool self_closing = text_[end - 2] == '/';
+    State state = states.back();
+    if (a.has("transform")) {
+      Matrix own;
+      if (read_transform(a.get("transform"), own))
+        state.matrix = state.matrix * own;
+      else
+        state.placed = false;
+    }
+    std::string_view stroke = a.get("stroke-width");
+    if (stroke.empty()) stroke = style_property(a.get("style"), "stroke-width");
+    if (!stroke.empty()) {
+      double w;
+      if (read_length(stroke, w))
+        state.stroke_width = std::fabs(w);
+      else
+        state.placed = false;  // a stroke in other units: its reach is unknown
+    }
+
+    Node node;
+    node.open_begin = i;
+    node.open_end = end;
+    node.close_begin = node.close_end = end;
+    if (name == "g") {
+      node.kind = Node::Kind::Group;
+    } else if (is_shape(name)) {
+      node.kind = Node::Kind::Shape;
+      Bounds local;
+      if (state.placed && shape_bounds(name, a, local) && local.any) {
+        // The stroke reaches half its width out, a miter join (limit 4) up to twice its width.
+        const double reach = 2 * state.stroke_width;
+        const Box b{local.box.x0 - reach, local.box.y0 - reach, local.box.x1 + reach, local.box.y1 + reach};
+        const Matrix& m = state.matrix;
+        Bounds world;
+        for (const auto& [x, y] : {std::pair{b.x0, b.y0}, {b.x1, b.y0}, {b.x0, b.y1}, {b.x1, b.y1}})
+          world.add(m.a * x + m.c * y + m.e, m.b * x + m.d * y + m.f);
+        node.box = world.box;
+        node.bounded = std::isfinite(node.box.x0) && std::isfinite(node.box.y0) &&
+                       std::isfinite(node.box.x1) && std::isfinite(node.box.y1);
+      }
+    }
+    const size_t index = nodes.size();
+    nodes.push_back(node);
+    nodes[open.back()].children.push_back(index);
+    if (!self_closing) {
+      open.push_back(index);
+      states.push_back(state);
+    }
+    i = end;
+  }
+  nodes_ = std::move(nodes);
+}
+
+void SvgDocument::emit(const Node& parent, const Box& cull, std::string& out, size_t& kept) const {
+  for (const size_t index : parent.children) {
+    const Node& node = nodes_[index];
+    switch (node.kind) {
+      case Node::Kind::Shape:
+        if (node.bounded && (node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 ||
+                             node.box.y0 > cull.y1))
+          break;
+        ++kept;
+        out.append(text_, node.open_begin, node.close_end - node.open_begin);
+        break;
+      case Node::Kind::Group: {
+        // A group that keeps none of its shapes is left out altogether.
+        const size_t mark = out.size();
+        const size_t kept_before = kept;
+        out.append(text_, node.open_begin, node.open_end - node.open_begin);
+        if (node.close_end == node.open_end) break;  // <g/>
+        const size_t inner = out.size();
+        emit(node, cull, out, kept);
+        if (out.size() == inner && kept == kept_before)
+          out.resize(mark);
+        else
+          out.append(text_, node.close_begin, node.close_end - node.close_begin);
+        break;
+      }
+      case Node::Kind::Other:
+        out.append(text_, node.open_begin, node.close_end - node.open_begin);
+        break;
+    }
+  }
+}
+
+std::string SvgDocument::region(float x0, float y0, float x1, float y1, float margin, size_t* kept) const {
+  if (kept) *kept = 0;
+  if (!croppable_) return text_;
+  std::call_once(scanned_, [this] { scan(); });
+  const double kx = view_w_ / width_, ky = view_h_ / height_;  // user units per root pixel
+  const double ux = view_x_ + x0 * kx, uy = view_y_ + y0 * ky;
+  const double uw = (x1 - x0) * kx, uh = (y1 - y0) * ky;
+  std::string out = "<svg" + root_attributes_ + " width=\"" + number_text(x1 - x0) + "\" height=\"" +
+                    number_text(y1 - y0) + "\" viewBox=\"" + number_text(ux) + " " + number_text(uy) + " " +
+                    number_text(uw) + " " + number_text(uh) + "\">";
+  size_t count = 0;
+  if (nodes_.empty()) {
+    // The elements could not be told apart (an unclosed tag): everything stays.
+    out.append(text_, root_open_end_, std::string::npos);
+    if (kept) *kept = 0;
+    return out;
+  }
+  const Box cull{ux - margin * kx, uy - margin * ky, ux + uw + margin * kx, uy + uh + margin * ky};
+  emit(nodes_[0], cull, out, count);
+  out += "</svg>";
+  if (kept) *kept = count;
+  return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// An SVG picture read once and drawn in parts. The rasteriser's cost grows with every shape it is handed,
+// wherever the shape lies, so region() writes the document for one rectangle of the picture with only the
+// shapes whose bounds come near it. Bounds are worked out for path, rect, circle, ellipse, line, polygon and
+// polyline under g elements with transforms; anything else is always kept. Safe to use from several
+// threads at once.
+class SvgDocument {
+ public:
+  explicit SvgDocument(std::string text);
+  SvgDocument(const SvgDocument&) = delete;
+  SvgDocument& operator=(const SvgDocument&) = delete;
+
+  const std::string& text() const { return text_; }
+  // The root's size in pixels, as the rasteriser reads it (0 when it gives none).
+  float width() const { return width_; }
+  float height() const { return height_; }
+  // Whether region() can cut this picture: a root with its size in pixels whose viewBox, if any, has the
+  // same aspect.
+  bool croppable() const { return croppable_; }
+
+  // The document of the rectangle [x0, x1) x [y0, y1) of the picture, in root pixels with y down: its root is
+  // (x1 - x0) x (y1 - y0) pixels and shows just that part. Shapes that lie entirely more than `margin` pixels
+  // outside it are left out; `kept` (if given) is set to how many shapes stay. The whole text when the
+  // picture is not croppable.
+  std::string region(float x0, float y0, float x1, float y1, float margin, size_t* kept = nullptr) const;
+
+  struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+
+ private:
+  struct Node {
+    enum class Kind { Group, Shape, Other };
+    Kind kind = Kind::Other;
+    size_t open_begin = 0, open_end = 0;    // the opening tag, from '<' to past '>'
+    size_t close_begin = 0, close_end = 0;  // the closing tag; both open_end for a self-closing one
+    bool bounded = false;                   // a shape whose box is known
+    Box box;                                // in root user units
+    std::vector<size_t> children;
+  };
+  void read_root();
+  void scan() const;
+  void emit(const Node& parent, const Box& cull, std::string& out, size_t& kept) const;
+
+  std::string text_;
+  float width_ = 0, height_ = 0;
+  double view_x_ = 0, view_y_ = 0, view_w_ = 0, view_h_ = 0;
+  bool croppable_ = false;
+  size_t root_begin_ = 0, root_open_end_ = 0;
+  std::string root_attributes_;  // the root's attributes other than its size, viewBox and aspect rule
+
+  mutable std::once_flag scanned_;
+  mutable std::vector<Node> nodes_;  // [0] is the root, once scanned
+};
+
+}  // namespace eng
