@@ -236,13 +236,25 @@ void Content::read_art(const fs::path& folder) {
     const std::string file = relative_name(path, folder);
     std::string name = relative_name(path, art);
     name.resize(name.size() - 4);  // ".svg"
+    // The size is on the root element: the head of the file is enough, unless a long prologue hides it.
     std::string text;
-    if (!read_file(path, text)) {
+    std::ifstream in(path, std::ios::binary);
+    text.resize(4096);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    SvgInfo info = read_svg_info(text);
+    if (!info.error.empty() && !in.eof()) {
+      if (!read_file(path, text)) {
+        problem(file, name, "", "cannot read the file");
+        add_image(name, 1, 1).file = file;
+        continue;
+      }
+      info = read_svg_info(text);
+    } else if (!in && !in.eof()) {
       problem(file, name, "", "cannot read the file");
       add_image(name, 1, 1).file = file;
       continue;
     }
-    const SvgInfo info = read_svg_info(text);
     add_image(name, info.width, info.height).file = file;
     if (!info.error.empty()) problem(file, name, "", info.error);
   }
