@@ -429,6 +429,8 @@ TEST_F(ContentFolder, ReadsEveryKindOfFileInAnyOrder) {
         "width=\"250\" height='100px'><rect/></svg>");
   write("art/plain.svg", "<svg viewBox=\"0 0 10 10\"></svg>");
   write("art/metric.svg", "<svg width=\"10mm\" height=\"50\"></svg>");
+  // The size is read from the file's head, or from the whole file when a long prologue pushes the root out.
+  write("art/late.svg", "<!-- " + std::string(6000, '-') + " --><svg width=\"300\" height=\"200\"></svg>");
   // "a" refers to a template of "b", which is read after it.
   write("templates/a.json", R"({"templates": [{"id": "first", "root": {"name": "first", "behaviours": [
       {"class": "SceneProbe", "fields": {"car": "second", "horn": "horn", "picture": "cars/red"}}]}}]})");
@@ -454,6 +456,8 @@ TEST_F(ContentFolder, ReadsEveryKindOfFileInAnyOrder) {
   EXPECT_FLOAT_EQ(content.image("plain")->width, 1.0f);
   EXPECT_FLOAT_EQ(content.image("metric")->width, 1.0f);
   EXPECT_FLOAT_EQ(content.image("metric")->height, 0.5f);
+  EXPECT_FLOAT_EQ(content.image("late")->width, 3.0f);
+  EXPECT_FLOAT_EQ(content.image("late")->height, 2.0f);
   ASSERT_NE(content.template_by_id("second"), nullptr);
   EXPECT_EQ(content.template_by_id("second")->nodes[0].animator, content.controller("blinker"));
 
