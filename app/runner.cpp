@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/game_content.h"
 #include "app/script.h"
 #include "app/state_dump.h"
 #include "engine/backend/sdl/png_renderer.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/content.h"
 #include "engine/services/fake_ads.h"
 #include "engine/services/fake_consent.h"
-#include "engine/store/data_dir.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/system/scripted_system.h"
@@ -120,15 +120,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   }
 
   eng::Content content;
-  if (!content.load(options.content_dir)) {
-    err << "train-ride: " << content.problems().front().text() << '\n';
-    return 1;
-  }
-  const std::string scene = options.scene.empty() ? content.first_scene() : options.scene;
-  if (!content.scene(scene)) {
-    err << "train-ride: no scene named \"" << scene << "\" in " << options.content_dir << '\n';
-    return 1;
-  }
+  std::string scene;
+  if (const int code = load_game_content(options, content, scene, err)) return code;
 
   eng::World world(eng::WorldConfig{1.0 / 60.0, options.seed});
   eng::Log& log = world.log();
@@ -142,8 +135,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.language.empty()) device.system.set_language(options.language);
   if (options.offline) device.system.set_reachability(eng::Reachability::NotReachable);
   device.system.set_today(options.today ? *options.today : eng::today_local());
-  const std::filesystem::path data_dir =
-      options.data_dir.empty() ? eng::user_data_dir() : std::filesystem::path(options.data_dir);
+  const std::filesystem::path data_dir = data_dir_of(options);
   device.preferences = eng::PreferenceStore::open(data_dir, log);
   device.saves = eng::SaveStore::open(data_dir, log);
 

@@ -1,5 +1,7 @@
 #include "app/window_game.h"
 
+#include "app/game_content.h"
+
 #include <chrono>
 #include <iostream>
 
@@ -9,7 +11,6 @@
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/services/desktop_consent.h"
-#include "engine/store/data_dir.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/system/desktop_system.h"
@@ -18,15 +19,8 @@ namespace app {
 
 int run_window_game(const Options& options) {
   eng::Content content;
-  if (!content.load(options.content_dir)) {
-    std::cerr << "train-ride: " << content.problems().front().text() << '\n';
-    return 1;
-  }
-  const std::string scene = options.scene.empty() ? content.first_scene() : options.scene;
-  if (!content.scene(scene)) {
-    std::cerr << "train-ride: no scene named \"" << scene << "\" in " << options.content_dir << '\n';
-    return 1;
-  }
+  std::string scene;
+  if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
 
   // The device and its services outlive the world that uses them.
   // The stores and the mixer log through a log of their own, which outlives the world.
@@ -48,8 +42,7 @@ int run_window_game(const Options& options) {
     log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
     for (const eng::Problem& p : content.problems()) log.error(p.text());
 
-    const std::filesystem::path data_dir =
-        options.data_dir.empty() ? eng::user_data_dir() : std::filesystem::path(options.data_dir);
+    const std::filesystem::path data_dir = data_dir_of(options);
     preferences = eng::PreferenceStore::open(data_dir, device_log);
     saves = eng::SaveStore::open(data_dir, device_log);
     audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);

@@ -14,7 +14,7 @@
 namespace eng {
 
 World::World(WorldConfig config)
-    : config_(config), random_(config.seed), clock_(config.frame_time), scheduler_(*this, clock_) {}
+    : random_(config.seed), clock_(config.frame_time), scheduler_(*this, clock_) {}
 
 World::~World() {
   scheduler_.clear();

@@ -85,13 +85,6 @@ class World {
   std::vector<Object*> find_all_with_tag(const std::string& tag) const;
   // The earliest-created live, shown object carrying a behaviour class.
   Behaviour* find_behaviour(const std::string& class_name) const;
-  template <class T>
-  T* find_behaviour() const {
-    for (Object* o : objects_)
-      if (o->live() && o->shown())
-        if (T* t = o->get<T>()) return t;
-    return nullptr;
-  }
   // The object behind an id while it is live; null once it is marked or gone.
   Object* get(ObjectId id) const;
   // Objects in creation order (live or marked this frame).
@@ -174,7 +167,6 @@ class World {
   void step_animators(float dt);
   void finish_scene_load();
 
-  WorldConfig config_;
   Log log_;
   Random random_;
   Clock clock_;

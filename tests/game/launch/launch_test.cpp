@@ -8,6 +8,7 @@
 #include "engine/system/scripted_system.h"
 #include "game/launch/ChuuiScript.h"
 #include "game/launch/intro_controller_Script.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/prefab_builder.h"
 
 using testing_support::PrefabBuilder;
@@ -17,11 +18,7 @@ using testing_support::PrefabBuilder;
 class Launch : public ::testing::Test {
  protected:
   void SetUp() override {
-    prefs = eng::PreferenceStore::in_memory();
-    saves = eng::SaveStore::in_memory();
-    world.services().system = &system;
-    world.services().preferences = prefs.get();
-    world.services().saves = saves.get();
+    device.attach(world);
     system.set_platform(eng::Platform::Android);
 
     PrefabBuilder title("TitleMarker");
@@ -54,9 +51,10 @@ class Launch : public ::testing::Test {
   std::vector<std::string> lines() const { return const_cast<eng::World&>(world).log().texts(); }
 
   eng::World world;
-  eng::ScriptedSystem system;
-  std::unique_ptr<eng::PreferenceStore> prefs;
-  std::unique_ptr<eng::SaveStore> saves;
+  testing_support::FakeDevice device;
+  eng::ScriptedSystem& system = device.system;
+  std::unique_ptr<eng::PreferenceStore>& prefs = device.prefs;
+  std::unique_ptr<eng::SaveStore>& saves = device.saves;
   eng::Prefab intro_scene, title_scene;
 };
 

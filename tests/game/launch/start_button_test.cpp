@@ -6,6 +6,7 @@
 #include "engine/system/scripted_system.h"
 #include "engine/tween/tweens.h"
 #include "game/launch/StartBtnScript.h"
+#include "tests/support/fake_device.h"
 #include "tests/support/prefab_builder.h"
 
 using testing_support::PrefabBuilder;
@@ -15,11 +16,7 @@ using testing_support::PrefabBuilder;
 class StartButton : public ::testing::Test {
  protected:
   void SetUp() override {
-    prefs = eng::PreferenceStore::in_memory();
-    saves = eng::SaveStore::in_memory();
-    world.services().system = &system;
-    world.services().preferences = prefs.get();
-    world.services().saves = saves.get();
+    device.attach(world);
     PrefabBuilder ride("RideMarker");
     ride_scene = std::move(ride.prefab());
     world.set_scene_source([this](const std::string& n) { return n == "MainScene" ? &ride_scene : nullptr; });
@@ -43,9 +40,10 @@ class StartButton : public ::testing::Test {
   }
 
   eng::World world;
-  eng::ScriptedSystem system;
-  std::unique_ptr<eng::PreferenceStore> prefs;
-  std::unique_ptr<eng::SaveStore> saves;
+  testing_support::FakeDevice device;
+  eng::ScriptedSystem& system = device.system;
+  std::unique_ptr<eng::PreferenceStore>& prefs = device.prefs;
+  std::unique_ptr<eng::SaveStore>& saves = device.saves;
   eng::Prefab title_scene, ride_scene;
 };
 
