@@ -25,6 +25,7 @@ class PreferenceStore;
 class SaveStore;
 class AdsService;
 class ConsentService;
+struct Settings;
 
 // The platform services the behaviours reach through the world. Owned by the app (or a test).
 struct Services {
@@ -34,6 +35,7 @@ struct Services {
   AdsService* ads = nullptr;
   ConsentService* consent = nullptr;
   AudioOut* audio = nullptr;
+  const Settings* settings = nullptr;  // the content's settings file
 };
 
 // A background scene load. Done on a later frame, when the new scene has replaced the old one.

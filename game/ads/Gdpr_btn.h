@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+class AdGDPR;
+
+// The consent button of the ride's settings menu: opens the consent form again and closes the menu.
+class Gdpr_btn : public eng::Behaviour {
+ public:
+  void Awake() override;
+  void onClickAct();
+
+ private:
+  AdGDPR* AdGDPRController = nullptr;
+};
