@@ -15,9 +15,12 @@ class FakeConsent::Form final : public ConsentForm {
 
   void show(std::function<void(std::optional<ConsentError>)> done) override {
     FakeConsent& consent = consent_;
-    world_.system<ServiceCallbacks>().post(
-        owner_, consent.script.delay_seconds,
-        [&consent, done = std::move(done)] { done(consent.present_form()); });
+    World& world = world_;
+    const ObjectId owner = owner_;
+    world_.system<ServiceCallbacks>().post(owner_, consent.script.delay_seconds,
+                                           [&consent, &world, owner, done = std::move(done)]() mutable {
+                                             consent.present_form(world, owner, std::move(done));
+                                           });
   }
 
  private:
@@ -37,12 +40,15 @@ void FakeConsent::update(Behaviour& owner, const ConsentRequestParameters& param
 }
 
 void FakeConsent::load_and_show_form_if_required(Behaviour& owner, Done done) {
-  owner.world().system<ServiceCallbacks>().post(owner, script.delay_seconds, [this, done = std::move(done)] {
-    if (status_ != ConsentStatus::Required) return done(std::nullopt);
-    ++form_loads_;
-    if (auto error = form_load_failure()) return done(error);
-    done(present_form());
-  });
+  World& world = owner.world();
+  const ObjectId id = owner.object().id();
+  world.system<ServiceCallbacks>().post(owner, script.delay_seconds,
+                                        [this, &world, id, done = std::move(done)]() mutable {
+                                          if (status_ != ConsentStatus::Required) return done(std::nullopt);
+                                          ++form_loads_;
+                                          if (auto error = form_load_failure()) return done(error);
+                                          present_form(world, id, std::move(done));
+                                        });
 }
 
 void FakeConsent::load_form(Behaviour& owner, FormLoaded done) {
@@ -66,11 +72,26 @@ std::optional<ConsentError> FakeConsent::form_load_failure() const {
   return std::nullopt;
 }
 
-std::optional<ConsentError> FakeConsent::present_form() {
-  if (script.form_show_error) return script.form_show_error;
+void FakeConsent::present_form(World& world, ObjectId owner, Done done) {
+  if (script.form_show_error) return done(script.form_show_error);
   ++forms_shown_;
+  if (!script.player_answers) {
+    status_ = script.status_after_form;
+    return done(std::nullopt);
+  }
+  // A second form shown while one waits takes its place; the first is never answered.
+  waiting_ = Waiting{&world, owner, std::move(done)};
+}
+
+bool FakeConsent::answer_form(bool personalised) {
+  if (!waiting_) return false;
+  Waiting waiting = std::move(*waiting_);
+  waiting_.reset();
   status_ = script.status_after_form;
-  return std::nullopt;
+  personalised_ = personalised;
+  waiting.world->system<ServiceCallbacks>().post(waiting.owner, 0,
+                                                 [done = std::move(waiting.done)] { done(std::nullopt); });
+  return true;
 }
 
 }  // namespace eng

@@ -23,6 +23,7 @@ void add_landscapes(std::vector<ArtPiece>& out);
 void add_ui(std::vector<ArtPiece>& out);
 void add_vehicle_buttons(std::vector<ArtPiece>& out);
 void add_items(std::vector<ArtPiece>& out);
+void add_ads(std::vector<ArtPiece>& out);
 
 // An index as the picture names write it: 7 -> "07".
 std::string two_digits(int i);
