@@ -11,6 +11,7 @@
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/services/desktop_consent.h"
+#include "engine/services/desktop_screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/system/desktop_system.h"
@@ -56,6 +57,8 @@ int run_window_game(const Options& options) {
     services.audio = audio.get();
 
     content.attach(world);
+    // The desktop has no ad network: its banner, breaks and consent form are drawn in the game.
+    world.system<eng::DesktopScreen>().attach(&ads, &consent, desktop_looks(content));
     world.load_scene(scene);
 
     eng::WindowOptions window;
