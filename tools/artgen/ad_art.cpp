@@ -162,7 +162,7 @@ std::string hearts_received() {
   caption(s, "+5", 450, 340, 80, pal::kWhite, c(0xd94f7a));
   for (auto [x, y] : {std::pair{240.0, 300.0}, {660.0, 290.0}, {700.0, 470.0}, {200.0, 480.0}})
     s.path(sparkle(x, y, 22), Style::fill_of(c(0xffe066)).outlined(c(0xffe066).darker(0.25), 1.2));
-  rails(s, 40, w - 40, 575);
+  rails(s, 50, w - 50, 548);
   return s.str();
 }
 
