@@ -51,11 +51,14 @@ class Behaviour {
   Object* find_with_tag(const std::string& tag) const;
   void destroy(Object* target, double delay = 0) const;
 
+  // Routines end when their object is hidden or goes.
   RoutineId start_routine(Routine routine);
   void stop_routine(RoutineId id);
   void stop_all_routines();
 
   // Delayed and repeating calls of a registered method, by name. An unknown name is logged as an error.
+  // They keep running while the object is hidden (unlike routines) and end only when cancelled or when the
+  // object goes.
   void invoke(const std::string& method, double delay);
   void invoke_repeating(const std::string& method, double first, double period);
   void cancel_invoke();

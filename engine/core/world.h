@@ -92,17 +92,19 @@ class World {
   size_t object_count() const { return objects_.size(); }
 
   // --- Frames ---
-  // Runs one frame: input, start, per-frame calls, timed calls, tweens and animation, removal, scene change.
+  // Runs one frame: start, input (taps), per-frame calls, timed calls, tweens and animation, removal, scene
+  // change. Starts come first so that a tap never reaches an object whose start has not run; a tap on an
+  // object made earlier in the same frame starts that object's behaviours before its handler runs.
   void step();
   void run_frames(int frames);
 
   // --- Input ---
   // A tap on the topmost tap target under a pixel (UI first, then the nearest), as the pointer gives it.
-  // Queued for step 1 of the next frame.
+  // Queued for the input step of the next frame.
   void queue_tap_at_pixel(float px, float py);
   void queue_tap(Object& object);
-  // Immediate dispatch (used by step 1); returns the object whose handler ran. A tap target without a handler
-  // catches the tap and nothing runs (null).
+  // Immediate dispatch (used by the input step); returns the object whose handler ran. A tap target without a
+  // handler catches the tap and nothing runs (null).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
 
@@ -163,6 +165,7 @@ class World {
   void add_system(std::type_index type, std::unique_ptr<WorldSystem> system);
   void dispatch_queued_taps();
   void run_starts();
+  void start_now(Object& object);
   void run_updates();
   void step_animators(float dt);
   void finish_scene_load();
