@@ -408,8 +408,39 @@ void World::run_updates() {
 }
 
 void World::step_animators(float dt) {
-  for (Object* o : objects_)
-    if (o->animator_ && o->live_ && o->shown()) o->animator_->step(dt);
+  // By index: an event's method may create objects.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    Object* o = objects_[i];
+    if (!o->animator_ || !o->live_ || !o->shown()) continue;
+    o->animator_->step(dt);
+    const std::vector<const AnimEvent*> fired = o->animator_->fired();
+    for (const AnimEvent* e : fired) {
+      if (!o->live_) break;
+      call_anim_event(*o, *e);
+    }
+  }
+}
+
+void World::call_anim_event(Object& o, const AnimEvent& e) {
+  // The first behaviour with the method (of the named class, when there is one), as tap bindings find it.
+  for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+    Behaviour& b = *o.behaviours_[i];
+    if (!b.class_info_ || (!e.class_name.empty() && b.class_info_->name != e.class_name)) continue;
+    const MethodInfo* m = b.class_info_->method(e.method);
+    if (!m) continue;
+    FieldValue argument = e.argument;
+    if (auto* whole = std::get_if<long long>(&argument); whole && m->arg == ArgType::Float)
+      argument = static_cast<double>(*whole);
+    m->call(b, argument);
+    return;
+  }
+  // The content check catches this for the shipped scenes; say it once for what it cannot see.
+  if (!reported_anim_events_.insert(&e).second) return;
+  const AnimController* c = o.animator_->controller();
+  log_.error("animation event of \"" + (c ? c->name : std::string()) + "\" state \"" +
+             o.animator_->state_name() + "\": no behaviour" +
+             (e.class_name.empty() ? std::string() : " " + e.class_name) + " on \"" + o.name_ +
+             "\" has a method " + e.method);
 }
 
 // --- Input ---
