@@ -589,6 +589,7 @@ void build_controller(const Content& content, const std::string& file, const jso
         continue;
       }
       AnimState state;
+      const json* events = nullptr;
       for (const auto& [key, v] : s.items()) {
         const std::string field = where + "." + key;
         if (key == "name") {
@@ -619,7 +620,7 @@ void build_controller(const Content& content, const std::string& file, const jso
             if (!state.image) report(field, "no image named \"" + v.get<std::string>() + "\"");
           }
         } else if (key == "events") {
-          read_events(field, v, state, report);
+          events = &v;  // read once the state's name is known, for the messages
         } else if (key == "effect") {
           if (!v.is_object()) {
             wrong(field, "an object", v);
@@ -648,6 +649,7 @@ void build_controller(const Content& content, const std::string& file, const jso
           report(field, "unknown key");
         }
       }
+      if (events) read_events(where + ".events", *events, state, report);
       check_event_times(where, state, report);
       if (state.name.empty())
         report(where + ".name", "a state needs a name");
