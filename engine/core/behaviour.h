@@ -23,9 +23,10 @@ class Behaviour {
   virtual ~Behaviour() = default;
 
   // Lifecycle, each called by the world.
-  virtual void Awake() {}      // on creation, once the object is shown (at once inside instantiate)
-  virtual void OnEnable() {}   // after Awake, and whenever the behaviour becomes active again
-  virtual void Start() {}      // before the first per-frame call, in the frame after creation
+  virtual void Awake() {}     // on creation, once the object is shown (at once inside instantiate)
+  virtual void OnEnable() {}  // after Awake, and whenever the behaviour becomes active again
+  // Before the first per-frame call, in the frame after creation, and before any tap reaches the object.
+  virtual void Start() {}
   virtual void Update() {}     // once per frame
   virtual void OnDisable() {}  // when it stops being active (hidden, disabled, destroyed)
   virtual void OnDestroy() {}  // when its object leaves the scene

@@ -461,7 +461,7 @@ void World::dispatch_queued_taps() {
     if (Object* o = get(id)) tap(*o);
   for (auto [x, y] : pixels) tap_at_pixel(x, y);
   // Every finger that went down is a tap of its own, in the order they touched.
-  const std::vector<Pointer> pointers = input_.pointers();  // a handler may not change input, but be safe
+  const std::vector<Pointer> pointers = input_.pointers();  // a copy: a handler may write input
   for (const Pointer& p : pointers)
     if (p.pressed) tap_at_pixel(p.x, p.y);
 }

@@ -8,7 +8,8 @@ namespace eng {
 
 // A pointer (the mouse or one finger) in window pixels, origin bottom-left, y up.
 struct Pointer {
-  int id = 0;  // the mouse and the first finger are 0 unless the backend numbers them otherwise
+  int id =
+      0;  // the backend's number for it (SDL: the mouse 0, fingers from 1; the headless script: finger=N)
   float x = 0;
   float y = 0;
   bool pressed = false;   // went down in this frame
