@@ -11,6 +11,7 @@ std::vector<ArtPiece> catalogue() {
   add_ui(out);
   add_vehicle_buttons(out);
   add_items(out);
+  add_emergency(out);
   return out;
 }
 
