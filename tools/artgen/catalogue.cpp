@@ -12,6 +12,8 @@ std::vector<ArtPiece> catalogue() {
   add_vehicle_buttons(out);
   add_items(out);
   add_emergency(out);
+  add_work(out);
+  add_bus_and_taxi(out);
   return out;
 }
 

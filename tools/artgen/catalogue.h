@@ -26,6 +26,7 @@ void add_items(std::vector<ArtPiece>& out);
 void add_emergency(std::vector<ArtPiece>& out);
 void add_work(std::vector<ArtPiece>& out);
 void add_bus_and_taxi(std::vector<ArtPiece>& out);
+void add_taxis(std::vector<ArtPiece>& out);
 void add_people(std::vector<ArtPiece>& out);
 void add_signals(std::vector<ArtPiece>& out);
 void add_big_machines(std::vector<ArtPiece>& out);
