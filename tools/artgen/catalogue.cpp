@@ -14,6 +14,7 @@ std::vector<ArtPiece> catalogue() {
   add_emergency(out);
   add_work(out);
   add_bus_and_taxi(out);
+  add_people(out);
   return out;
 }
 
