@@ -15,6 +15,8 @@ std::vector<ArtPiece> catalogue() {
   add_work(out);
   add_bus_and_taxi(out);
   add_people(out);
+  add_signals(out);
+  add_big_machines(out);
   return out;
 }
 
