@@ -17,6 +17,7 @@ std::vector<ArtPiece> catalogue() {
   add_people(out);
   add_signals(out);
   add_big_machines(out);
+  add_special(out);
   return out;
 }
 
