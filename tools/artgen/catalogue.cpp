@@ -18,6 +18,9 @@ std::vector<ArtPiece> catalogue() {
   add_signals(out);
   add_big_machines(out);
   add_special(out);
+  add_more_items(out);
+  add_sky(out);
+  add_scenery(out);
   return out;
 }
 
