@@ -273,11 +273,7 @@ void add_scenery(std::vector<ArtPiece>& out) {
   for (int k = 0; k < 16; ++k)
     out.push_back(
         {"ui/moji_" + two_digits(k),
-         std::string("compass label ") + kPoints[k] + " (" +
-             (k == 15
-                  ? "0"
-                  : std::to_string(22.5 * (k + 1)).substr(0, std::to_string(22.5 * (k + 1)).find('.') + 2)) +
-             " degrees), a badge with a needle",
+         std::string("compass label ") + kPoints[k] + " (" + degrees(k) + " degrees), a badge with a needle",
          [k] { return compass_label(k); }});
 }
 
