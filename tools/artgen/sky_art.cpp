@@ -244,6 +244,18 @@ std::string compass_label(int k) {
   return s.str();
 }
 
+std::string no_ads_button(bool english) {
+  // The paid edition's button: a crossed-out "AD" badge, with NO ADS written beside it in English.
+  Svg s(english ? 360 : 150, 120);
+  pill_button(s, 4, 4, english ? 352 : 142, 112, c(0xffb84a));
+  const double cx = 74;
+  s.circle(cx, 58, 40, Style::fill_of(c(0xffffff)).outlined(c(0xe84545), 7));
+  caption(s, "AD", cx, 44, 28, c(0x3a3346), c(0xffffff));
+  s.line(cx - 28, 30, cx + 28, 86, Style::line(c(0xe84545), 7));
+  if (english) caption(s, "NO ADS", 240, 40, 34, c(0xffffff), c(0xc9792a));
+  return s.str();
+}
+
 }  // namespace
 
 void add_more_items(std::vector<ArtPiece>& out) {
@@ -270,6 +282,11 @@ void add_scenery(std::vector<ArtPiece>& out) {
   out.push_back(
       {"scenery/tree_bench", "drifting scenery: a round tree with red fruit and a bench", bench_tree});
   out.push_back({"scenery/lamp_post", "drifting scenery: a blue street lamp", lamp_post});
+  out.push_back({"ui/koukokunashi_btn_j", "paid-edition button: a crossed-out AD badge on an orange pill",
+                 [] { return no_ads_button(false); }});
+  out.push_back({"ui/koukokunashi_btn_e",
+                 "paid-edition button: a crossed-out AD badge and NO ADS on an orange pill",
+                 [] { return no_ads_button(true); }});
   for (int k = 0; k < 16; ++k)
     out.push_back(
         {"ui/moji_" + two_digits(k),
