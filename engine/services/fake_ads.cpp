@@ -45,9 +45,9 @@ struct FakeAds::FullScreenState {
   std::string unit_id;
   bool shown = false;
   bool open = false;
-  bool ended = false;                  // closed early: the pending reward and closed events are void
-  bool destroyed = false;              // destroy() called or the ad released
-  double ends_at = 0;                  // game time at which the ad ends by itself
+  bool ended = false;                       // closed early: the pending reward and closed events are void
+  bool destroyed = false;                   // destroy() called or the ad released
+  double ends_at = 0;                       // game time at which the ad ends by itself
   std::weak_ptr<FullScreenAd> handle = {};  // the ad, once shown
 };
 
