@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 class NetCheckScript;
 namespace eng {
@@ -19,6 +20,6 @@ class net_alt_Script : public eng::Behaviour {
   void Update() override;
 
  private:
-  NetCheckScript* NetCheck = nullptr;
+  eng::WeakBehaviour<NetCheckScript> NetCheck;
   bool removal_scheduled = false;
 };

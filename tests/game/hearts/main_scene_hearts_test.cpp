@@ -6,6 +6,7 @@
 #include "engine/media/text_label.h"
 #include "engine/scene/content.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/Heart_plus_Btn_Script.h"
 #include "game/hearts/heart_controller_Script.h"
 
