@@ -13,8 +13,6 @@
 namespace {
 
 bool is_hearts_problem(const eng::Problem& p) {
-  // The drawings are made by the art tool; until they are there, a missing image is not a data fault here.
-  if (p.message.find("no image named") != std::string::npos) return false;
   return p.file.find("hearts") != std::string::npos || p.object.rfind("heart_controller", 0) == 0 ||
          p.object.rfind("Canvas/Heart", 0) == 0 || p.field.rfind("heart_controller_Script", 0) == 0;
 }
