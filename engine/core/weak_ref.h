@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/object.h"
 #include "engine/core/object_id.h"
 
@@ -40,11 +42,10 @@ template <class T>
 class WeakBehaviour {
  public:
   WeakBehaviour() = default;
+  WeakBehaviour(std::nullptr_t) {}                 // NOLINT
   WeakBehaviour(Object* object) : ref_(object) {}  // NOLINT: implicit, like WeakRef
   WeakBehaviour(T* behaviour)                      // NOLINT
       : ref_(behaviour ? &behaviour->object() : nullptr), behaviour_(behaviour) {}
-  WeakBehaviour& operator=(Object* object) { return *this = WeakBehaviour(object); }
-  WeakBehaviour& operator=(T* behaviour) { return *this = WeakBehaviour(behaviour); }
 
   T* get() const {
     Object* o = ref_.get();

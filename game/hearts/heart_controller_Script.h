@@ -20,7 +20,7 @@ class TextLabel;
 class heart_controller_Script : public eng::Behaviour {
  public:
   // Editor fields.
-  eng::TextLabel* Heart_Text = nullptr;
+  eng::TextLabel* Heart_Text = nullptr;  // on the scene's canvas, which lives as long as the ledger
   std::vector<const eng::Prefab*> Heart_panel_kirikae;  // panels for 0..4 hearts, then 5 or more
   const eng::Prefab* login_j = nullptr;
   const eng::Prefab* login_e = nullptr;

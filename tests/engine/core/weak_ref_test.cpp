@@ -97,6 +97,8 @@ TEST(WeakRef, BehaviourReferenceFollowsItsObjectAndItsClass) {
   EXPECT_EQ(by_object.get(), nullptr);
   EXPECT_EQ(by_behaviour.get(), nullptr);
   EXPECT_FALSE(by_behaviour);
+  wrong_class = nullptr;
+  EXPECT_EQ(wrong_class.object(), nullptr);
 }
 
 TEST(WeakRef, EditorFieldsResolveInTheDocumentAndGoNullWithTheirObjects) {
