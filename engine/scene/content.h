@@ -85,6 +85,8 @@ class Content {
   // Reports each partner (see PartnerRequirement) that a class the scene can hold looks up and the scene
   // lacks.
   void check_partners(const Prefab& scene);
+  // Every animation event of an animated object reaches a method of one of its behaviours.
+  void check_anim_events(const Prefab& prefab, bool is_template);
   void problem(std::string file, std::string object, std::string field, std::string message);
 
   std::filesystem::path folder_;
