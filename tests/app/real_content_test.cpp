@@ -28,7 +28,7 @@ class RealContent : public testing::Test {
 
   struct Run {
     int exit_code = -1;
-    std::vector<std::string> lines;  // standard output, without the content's missing-art lines
+    std::vector<std::string> lines;  // standard output
     json state;
   };
 
@@ -45,8 +45,7 @@ class RealContent : public testing::Test {
     const int status = std::system(command.c_str());
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream log(out);
-    for (std::string line; std::getline(log, line);)
-      if (line.find("no image named") == std::string::npos) r.lines.push_back(line);
+    for (std::string line; std::getline(log, line);) r.lines.push_back(line);
     std::ifstream state(dump);
     if (state) r.state = json::parse(state, nullptr, false);
     return r;
