@@ -27,6 +27,7 @@ class PreferenceStore;
 class SaveStore;
 class AdsService;
 class ConsentService;
+class EventTrace;
 
 // The platform services the behaviours reach through the world. Owned by the app (or a test).
 struct Services {
@@ -36,6 +37,8 @@ struct Services {
   AdsService* ads = nullptr;
   ConsentService* consent = nullptr;
   AudioOut* audio = nullptr;
+  // Sounds and scene loads are reported here, and the ads and consent services report theirs (null: off).
+  EventTrace* trace = nullptr;
 };
 
 // A background scene load. Done on a later frame, when the new scene has replaced the old one.
