@@ -18,7 +18,8 @@ int load_game_content(const Options& options, eng::Content& content, std::string
 // "consent_form_j"/"_e".
 eng::DesktopLooks desktop_looks(const eng::Content& content);
 
-// Where the stores live: --data-dir, else the user's data folder.
+// Where the window game keeps its stores: --data-dir, else the user's data folder. (A headless run without
+// --data-dir uses a temporary folder of its own.)
 std::filesystem::path data_dir_of(const Options& options);
 
 }  // namespace app

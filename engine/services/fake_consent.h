@@ -28,6 +28,16 @@ struct ConsentScript {
 
 // A scriptable consent service for tests and the headless runner. By default consent is not required and ads
 // may be requested once the first update has answered, in the next frame. Every call is recorded.
+//
+// With a trace in the world's services, calls and answers are reported as kind "consent":
+//   "consent.update" {under_age, geography, test_devices}, then "consent.updated" {status} or
+//   "consent.update_failed" {code, error};
+//   "consent.form.if_required", then "consent.form.not_required" {status}, or "consent.form.load" and
+//   "consent.form.load_failed" {code, error}, or "consent.form.load", "consent.form.show" and the answer;
+//   "consent.form.load", then "consent.form.loaded" or "consent.form.load_failed" {code, error};
+//   "consent.form.show", then the answer: "consent.form.answered" {status} or "consent.form.show_failed"
+//   {code, error}; a form the player answers (script.player_answers) reports "consent.form.answered" {status,
+//   personalised} when answer_form is called.
 class FakeConsent : public ConsentService {
  public:
   struct UpdateRecord {

@@ -7,17 +7,14 @@
 #include "game/ads/AdMobReward.h"
 #include "game/ads/GoogleAds.h"
 #include "game/ads/ad_settings.h"
+#include "game/ads/ads_partners.h"
 
 AdGDPR* find_consent_flow(eng::World& world) {
-  eng::Object* o = world.find("AdMobObject");
-  return o ? o->get<AdGDPR>() : nullptr;
+  return find_partner(world, kConsentFlow);
 }
 
 void AdGDPR::Awake() {
-  adMobBanner = adMobBanner_object ? adMobBanner_object->get<GoogleAds>() : nullptr;
-  adMobReward = adMobReward_object ? adMobReward_object->get<AdMobReward>() : nullptr;
-  eng::Object* holder = find("AdMobObject");
-  Admod = holder ? holder->get<GoogleAds>() : nullptr;
+  Admod = find_partner(world(), kBannerAds);
   GetValue_00();
 }
 
@@ -74,8 +71,8 @@ void AdGDPR::initialise_ads() {
   if (!ads) return;
   ads->set_events_on_main_thread(true);
   ads->initialize(*this, [this] {
-    if (adMobBanner) adMobBanner->RequestBanner();
-    if (adMobReward) adMobReward->LoadRewardedAd();
+    if (GoogleAds* banner = adMobBanner.get()) banner->RequestBanner();
+    if (AdMobReward* reward = adMobReward.get()) reward->LoadRewardedAd();
   });
 }
 
@@ -96,10 +93,11 @@ void AdGDPR::LoadAndShowConsentForm() {
 }
 
 REGISTER_BEHAVIOUR(AdGDPR) {
-  c.field("adMobBanner", &AdGDPR::adMobBanner_object)
-      .field("adMobReward", &AdGDPR::adMobReward_object)
+  c.field("adMobBanner", &AdGDPR::adMobBanner)
+      .field("adMobReward", &AdGDPR::adMobReward)
       .method("LoadAndShowConsentForm", &AdGDPR::LoadAndShowConsentForm)
       .method("GetValue_00", &AdGDPR::GetValue_00)
       .require_object("adMobBanner")
-      .require_object("adMobReward");
+      .require_object("adMobReward")
+      .partner(kBannerAds);
 }

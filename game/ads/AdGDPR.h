@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 #include "engine/services/consent_types.h"
 
 class AdMobReward;
@@ -14,9 +15,9 @@ class GoogleAds;
 // request a new banner and a new rewarded ad.
 class AdGDPR : public eng::Behaviour {
  public:
-  // Editor fields: the objects carrying the banner and the rewarded-ad components.
-  eng::Object* adMobBanner_object = nullptr;
-  eng::Object* adMobReward_object = nullptr;
+  // Editor fields: the banner and the rewarded-ad components to call once ads may be requested.
+  eng::WeakBehaviour<GoogleAds> adMobBanner;
+  eng::WeakBehaviour<AdMobReward> adMobReward;
 
   void Awake() override;
   void Start() override;
@@ -38,9 +39,7 @@ class AdGDPR : public eng::Behaviour {
   void after_form(const std::optional<eng::ConsentError>& error);
   void initialise_ads();
 
-  GoogleAds* adMobBanner = nullptr;
-  AdMobReward* adMobReward = nullptr;
-  GoogleAds* Admod = nullptr;
+  eng::WeakBehaviour<GoogleAds> Admod;
   bool gdpr_Off = false;
   bool eu_kennai = false;
 };

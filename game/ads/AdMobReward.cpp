@@ -5,12 +5,12 @@
 #include "engine/scene/settings.h"
 #include "engine/services/ads_service.h"
 #include "game/ads/ad_settings.h"
-#include "game/hearts/heart_controller_Script.h"
-#include "game/launch/LocalizationController.h"
+#include "game/ads/ads_partners.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
 
 AdMobReward* find_reward_ads(eng::World& world) {
-  eng::Object* o = world.find("AdMobObject");
-  return o ? o->get<AdMobReward>() : nullptr;
+  return find_partner(world, kRewardAds);
 }
 
 void AdMobReward::Start() {
@@ -79,8 +79,7 @@ eng::Routine AdMobReward::jikansa() {
 }
 
 void AdMobReward::show_hearts_received() {
-  const eng::Prefab* popup = is_japanese(world()) ? Get_j : Get_e;
-  if (popup) world().instantiate_under(*popup, canvas, true);
+  instantiate_in_language(world(), Get_j, Get_e, canvas.get());
 }
 
 void AdMobReward::GetValue() {
@@ -101,5 +100,7 @@ REGISTER_BEHAVIOUR(AdMobReward) {
       .method("SetValue", &AdMobReward::SetValue)
       .require_object("canvas")
       .require_object("Get_j")
-      .require_object("Get_e");
+      .require_object("Get_e")
+      .partner(kHeartLedger)
+      .partner(kLanguageFlag);
 }

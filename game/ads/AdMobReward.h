@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 #include "engine/services/full_screen_ad.h"
 
 class heart_controller_Script;
@@ -19,7 +20,7 @@ class AdMobReward : public eng::Behaviour {
   static constexpr double kGrantDelay = 0.5;
 
   // Editor fields.
-  eng::Object* canvas = nullptr;  // parent of the hearts-received popup
+  eng::WeakRef canvas;  // parent of the hearts-received popup
   const eng::Prefab* Get_j = nullptr;
   const eng::Prefab* Get_e = nullptr;
 
@@ -45,7 +46,7 @@ class AdMobReward : public eng::Behaviour {
   eng::Routine jikansa();
 
   std::shared_ptr<eng::RewardedAd> rewardedAd;
-  heart_controller_Script* anotherScript = nullptr;
+  heart_controller_Script* anotherScript = nullptr;  // the ledger lives as long as the scene
   int heart = 0;
   std::string adUnitId;
   int ad_btn = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 class AdGDPR;
 
@@ -11,5 +12,5 @@ class Gdpr_btn : public eng::Behaviour {
   void onClickAct();
 
  private:
-  AdGDPR* AdGDPRController = nullptr;
+  eng::WeakBehaviour<AdGDPR> AdGDPRController;
 };

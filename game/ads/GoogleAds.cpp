@@ -72,8 +72,8 @@ void GoogleAds::BannerDestroy() {
 
 // One notice says test banners are on; each further request would only pile copies on top of it.
 void GoogleAds::show_test_notice() {
-  if (world().get(test_notice) || !testmode_popup) return;
-  test_notice = world().instantiate_under(*testmode_popup, canvas, true).id();
+  if (test_notice || !testmode_popup) return;
+  test_notice = &world().instantiate_under(*testmode_popup, canvas.get(), true);
 }
 
 REGISTER_BEHAVIOUR(GoogleAds) {

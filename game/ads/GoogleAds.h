@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/object_id.h"
+#include "engine/core/weak_ref.h"
 #include "engine/services/banner_view.h"
 
 namespace eng {
@@ -20,7 +20,7 @@ class GoogleAds : public eng::Behaviour {
   static constexpr double retryDelaySeconds = 5;
 
   // Editor fields.
-  eng::Object* canvas = nullptr;                // parent of the test-mode notice
+  eng::WeakRef canvas;                          // parent of the test-mode notice
   const eng::Prefab* testmode_popup = nullptr;  // the notice shown while test banners are requested
   bool ad_test_on = false;                      // request the sample banner (property Ad_test_on)
   bool gdpr_Off = false;                        // switches the consent flow off (property Gdpr_Off)
@@ -48,5 +48,5 @@ class GoogleAds : public eng::Behaviour {
 
   std::shared_ptr<eng::BannerView> bannerView;
   int currentRetryCount = 0;
-  eng::ObjectId test_notice;  // the one test-mode notice on screen, if any
+  eng::WeakRef test_notice;  // the one test-mode notice on screen, if any
 };

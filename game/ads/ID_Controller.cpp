@@ -3,10 +3,10 @@
 #include "engine/core/world.h"
 #include "engine/scene/settings.h"
 #include "game/ads/ad_settings.h"
+#include "game/ads/ads_partners.h"
 
 ID_Controller* find_link_settings(eng::World& world) {
-  eng::Object* o = world.find("_ScriptFolder");
-  return o ? o->get<ID_Controller>() : nullptr;
+  return find_partner(world, kLinkSettings);
 }
 
 void ID_Controller::Awake() {

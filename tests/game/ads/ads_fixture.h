@@ -15,6 +15,7 @@
 #include "game/ads/AdMobInterstitial.h"
 #include "game/ads/AdMobReward.h"
 #include "game/ads/GoogleAds.h"
+#include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/prefab_builder.h"

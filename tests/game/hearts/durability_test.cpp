@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "game/common/partners.h"
 #include "game/hearts/saved_state.h"
 #include "tests/game/hearts/hearts_fixture.h"
 
