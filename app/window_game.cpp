@@ -1,6 +1,7 @@
 #include "app/window_game.h"
 
 #include "app/game_content.h"
+#include "app/service_modes.h"
 
 #include <chrono>
 #include <iostream>
@@ -52,6 +53,10 @@ int run_window_game(const Options& options) {
     services.system = &system;
     services.preferences = preferences.get();
     services.saves = saves.get();
+    // --ads and --consent script the desktop services as they do the headless ones; with --consent required
+    // the consent form is drawn and waits for the player's answer.
+    script_ads(ads, options.ads);
+    script_consent(consent, options.consent);
     services.ads = &ads;
     services.consent = &consent;
     services.audio = audio.get();
