@@ -60,8 +60,12 @@ TEST(ShippedContent, HasNoProblemAtAll) {
 TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   const auto problems =
       problems_after([](json& s) { named(s, "heart_controller")["name"] = "heart_ledger"; });
-  ASSERT_EQ(problems.size(), 3u);
-  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward"}) {
+  // Every class that pays a heart declares the ledger; each is reported, and nothing else is.
+  for (const std::string& p : problems) {
+    EXPECT_EQ(p.rfind("scenes/MainScene.json: heart_controller: ", 0), 0u) << p;
+    EXPECT_NE(p.find(".partner: no such object in the scene"), std::string::npos) << p;
+  }
+  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward", "SP_PopUp_Script"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",
