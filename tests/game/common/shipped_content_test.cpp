@@ -87,6 +87,21 @@ TEST_F(BrokenRideScene, TheRideControllersDataNeedsAreChecked) {
                 "entries, has 22"}));
 }
 
+TEST_F(BrokenRideScene, TheEmergencyAndWorkListsNeedTheirSizeAndTag) {
+  const auto problems = problems_after([](json& s) {
+    named(s, "KinkyuObject")["behaviours"][0]["fields"]["car"]["count"] = 9;
+    json works = json::array({"car_0_00"});
+    for (int i = 1; i < 28; ++i) works.push_back((i < 10 ? "work_0" : "work_") + std::to_string(i));
+    named(s, "WorkObject")["behaviours"][0]["fields"]["car"] = works;
+  });
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "scenes/MainScene.json: KinkyuObject: kinkyu_Script.car: needs at least 10 entries, has 9",
+          "scenes/MainScene.json: WorkObject: work_Script.car: template \"car_0_00\" must carry the tag "
+          "\"work\" on its root (it has \"car_0\")"}));
+}
+
 TEST_F(BrokenRideScene, ASoundBoardMovedOffTheScriptFolderIsReportedByItsUsers) {
   const auto problems = problems_after([](json& s) {
     json& folder = named(s, "_ScriptFolder");
