@@ -79,6 +79,20 @@ TEST(WorkLane, DrivesRightAtEveryTrainSpeedAndIsReplacedAtTheLeftEdge) {
   EXPECT_GE(replacements, 8);
 }
 
+TEST(WorkLane, ADashPastTheEdgeGetsTheVehicleReplaced) {
+  RoadScene road;
+  road.build({{"work_Script", 18}});
+  road.world.step();
+  eng::Object& v = *road.world.find_with_tag("work");
+  const eng::ObjectId id = v.id();
+  v.get<work_tap>()->play_trick(1);  // 18 + 5: at the edge whatever the drive adds
+  seconds(road, 0.6);
+  eng::Object* next = road.world.find_with_tag("work");
+  ASSERT_NE(next, nullptr);
+  EXPECT_NE(next->id(), id);
+  EXPECT_LT(next->position().x, -work_Script::kEdge + 1);
+}
+
 TEST(WorkLane, TheTemplateIndexChoosesTheWorkingSoundAndNoneFrom28On) {
   RoadScene road;
   road.build({{"work_Script", 0, 29}});
