@@ -79,7 +79,8 @@ struct Requirement {
   enum class Kind {
     MinSize,  // a list field holds at least `count` entries
     Tag,      // every template of a template (or template list) field has a root tagged `tag`
-    Set       // a single-valued reference field is set; a list field is not empty
+    Set,      // a single-valued reference field is set; a list field is not empty
+    Link      // a text field, when set, holds an https link or a store application's link
   };
   Kind kind;
   std::string field;
@@ -257,6 +258,10 @@ class ClassBuilder {
   }
   ClassBuilder& require_object(std::string field_name) {
     info_.requirements.push_back({Requirement::Kind::Set, std::move(field_name), 0, {}});
+    return *this;
+  }
+  ClassBuilder& require_link(std::string field_name) {
+    info_.requirements.push_back({Requirement::Kind::Link, std::move(field_name), 0, {}});
     return *this;
   }
 
