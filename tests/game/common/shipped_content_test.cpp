@@ -60,8 +60,8 @@ TEST(ShippedContent, HasNoProblemAtAll) {
 TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   const auto problems =
       problems_after([](json& s) { named(s, "heart_controller")["name"] = "heart_ledger"; });
-  ASSERT_EQ(problems.size(), 3u);
-  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward"}) {
+  ASSERT_EQ(problems.size(), 5u);
+  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward", "bus_tap", "taxi_tap"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",
