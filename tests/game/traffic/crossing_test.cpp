@@ -88,8 +88,8 @@ TEST_F(Crossing, SignalsAndChirpsFollowTheScheduleAndThePedestrianWalksOffWithTh
   world.run_frames(300);
   EXPECT_NEAR(walker.position().y, -0.82f - 0.8f * 5, 2e-3f);
   EXPECT_NEAR(walker.position().x, 2 - 0.001f * 300, 1e-4f);  // per frame
-  world.queue_tap(walker);  // every tap chirps, overlapping the schedule
-  world.run_frames(299);    // t = 20 s
+  world.queue_tap(walker);                                    // every tap chirps, overlapping the schedule
+  world.run_frames(299);                                      // t = 20 s
   EXPECT_TRUE(lit("shingou_r"));
   world.step();
   EXPECT_FALSE(lit("shingou_r"));
