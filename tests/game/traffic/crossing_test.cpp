@@ -87,9 +87,10 @@ TEST_F(Crossing, SignalsAndChirpsFollowTheScheduleAndThePedestrianWalksOffWithTh
   EXPECT_EQ(walker.position().z, 5);
   world.run_frames(300);
   EXPECT_NEAR(walker.position().y, -0.82f - 0.8f * 5, 2e-3f);
-  EXPECT_NEAR(walker.position().x, 2 - 0.001f * 300, 1e-4f);  // per frame
-  world.queue_tap(walker);                                    // every tap chirps, overlapping the schedule
-  world.run_frames(299);                                      // t = 20 s
+  EXPECT_NEAR(walker.position().x, 2 - 0.001f * 300, 1e-4f);  // the drift is per frame
+  // Every tap chirps, over the schedule's own chirps.
+  world.queue_tap(walker);
+  world.run_frames(299);  // t = 20 s
   EXPECT_TRUE(lit("shingou_r"));
   world.step();
   EXPECT_FALSE(lit("shingou_r"));
