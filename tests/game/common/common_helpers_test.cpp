@@ -7,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/partners.h"
 #include "game/common/popup_swell.h"
+#include "game/traffic/Taxi_Script.h"
 #include "tests/support/prefab_builder.h"
 
 namespace {
