@@ -2,6 +2,67 @@
 
 namespace eng {
 
+namespace {
+
+// The code point starting at s[i] and its length in bytes (a broken sequence counts as one byte).
+char32_t decode(const std::string& s, size_t i, size_t& length) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+  if (i + static_cast<size_t>(n) > s.size()) n = 1;
+  char32_t c = n == 1 ? b : b & (0x7f >> n);
+  for (int k = 1; k < n; ++k)
+    c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+  length = static_cast<size_t>(n);
+  return c;
+}
+
+bool is_cjk(char32_t c) {
+  return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
+}
+// Marks that never begin a line, and marks that never end one.
+bool closes(char32_t c) {
+  static const std::u32string kClosing =
+      U"、。，．・：；！？ー〜…」』）】〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]";
+  return kClosing.find(c) != std::u32string::npos;
+}
+bool opens(char32_t c) {
+  static const std::u32string kOpening = U"「『（【〈《([";
+  return kOpening.find(c) != std::u32string::npos;
+}
+
+// A piece of a line that is never broken, and whether a space stood before it.
+struct Word {
+  std::string text;
+  bool space_before = false;
+};
+
+std::vector<Word> words_of(const std::string& line) {
+  std::vector<Word> out;
+  bool space = false;
+  char32_t last = 0;
+  for (size_t i = 0; i < line.size();) {
+    size_t n = 1;
+    const char32_t c = decode(line, i, n);
+    if (c == U' ' || c == U'\u3000') {
+      space = true;
+      last = 0;
+      i += n;
+      continue;
+    }
+    // A break is allowed at a space, and on either side of a Japanese character, except before a closing
+    // mark or after an opening one.
+    const bool breaks = out.empty() || space || ((is_cjk(c) || is_cjk(last)) && !closes(c) && !opens(last));
+    if (breaks) out.push_back({"", space && !out.empty()});
+    out.back().text.append(line, i, n);
+    space = false;
+    last = c;
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::string> TextLabel::lines() const {
   std::vector<std::string> out(1);
   for (size_t i = 0; i < text.size();) {
@@ -23,6 +84,36 @@ std::vector<std::string> TextLabel::lines() const {
     out.back() += text[i++];
   }
   return out;
+}
+
+TextLabel::Layout TextLabel::layout(const Measure& measure) const {
+  const std::vector<std::string> written = lines();
+  if (box_width <= 0 || size <= 0) return {written, size, true};
+  std::vector<std::vector<Word>> paragraphs;
+  for (const std::string& line : written) paragraphs.push_back(words_of(line));
+
+  // Each step down is a twelfth smaller; the last step is the floor.
+  Layout out;
+  for (float s = size;; s *= 11.0f / 12.0f) {
+    const bool last = s * 11.0f / 12.0f < size * kMinShrink;
+    const float width = box_width / s;  // the box across, at a line height of 1
+    out = {{}, s, true};
+    for (const auto& words : paragraphs) {
+      out.lines.emplace_back();
+      for (const Word& w : words) {
+        std::string& line = out.lines.back();
+        const std::string longer = line.empty() ? w.text : line + (w.space_before ? " " : "") + w.text;
+        if (line.empty() || measure(longer) <= width) {
+          line = longer;
+        } else {
+          out.lines.push_back(w.text);
+        }
+        if (measure(out.lines.back()) > width) out.fits = false;
+      }
+    }
+    if (box_height > 0 && static_cast<float>(out.lines.size()) * s > box_height * 1.001f) out.fits = false;
+    if (out.fits || last) return out;
+  }
 }
 
 }  // namespace eng

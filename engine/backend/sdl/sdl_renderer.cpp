@@ -320,10 +320,11 @@ void SdlRenderer::draw_text(const Item& item) {
 
   const float ppu = view_.pixels_per_unit();
   const float scale = std::fabs(item.scale.y * pose.scale);
-  const float line_px = label.size * scale * ppu;
+  const TextLabel::Layout& laid = texts_.layout(label, draws_);
+  const float line_px = laid.size * scale * ppu;
   if (line_px < 1) return;
-  const int raster_px = static_cast<int>(std::lround(label.size * ppu * raster_scale(scale)));
-  const std::vector<std::string> lines = label.lines();
+  const int raster_px = static_cast<int>(std::lround(laid.size * ppu * raster_scale(scale)));
+  const std::vector<std::string>& lines = laid.lines;
 
   const Vec3 anchor = view_.world_to_pixel(item.matrix.t + pose.offset);
   const float angle = item.rotation + pose.rotation_z;
