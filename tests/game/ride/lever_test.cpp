@@ -97,10 +97,10 @@ TEST_F(Lever, DragStartsRightOf995OrJustLeftOfTheHandleOnNarrowScreens) {
     bool moves;
   };
   const Case cases[] = {
-      {1280, 720, 990, false}, {1280, 720, 1000, true},  // the handle at x 7 lies at 1144 px
-      {2520, 1080, 990, false},                          // 21:9: wider, 995 holds
-      {1024, 768, 990, true},  {1024, 768, 930, true},   // 4:3: the handle lies at 915 px
-      {1024, 768, 880, false},                           // left of the handle: no drive
+      {1280, 720, 990, false},  {1280, 720, 1000, true},  // the handle at x 7 lies at 1144 px
+      {2520, 1080, 990, false},                           // 21:9: wider, 995 holds
+      {1024, 768, 990, true},   {1024, 768, 930, true},   // 4:3: the handle lies at 915 px
+      {1024, 768, 880, false},                            // left of the handle: no drive
   };
   for (const Case& c : cases) {
     world.clear_scene();
