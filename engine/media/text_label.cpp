@@ -36,27 +36,43 @@ struct Word {
   bool space_before = false;
 };
 
-std::vector<Word> words_of(const std::string& line) {
+// The pieces of a line between its breaks. Breaks fall at spaces and, within a run too wide for a whole
+// line (Japanese written without spaces), on either side of a Japanese character, never before a closing
+// mark or after an opening one. Japanese for children is written with spaces between phrases: those are
+// kept whole where they fit.
+std::vector<Word> words_of(const std::string& line, float width, const TextLabel::Measure& measure) {
   std::vector<Word> out;
+  std::vector<Word> runs;
   bool space = false;
-  char32_t last = 0;
   for (size_t i = 0; i < line.size();) {
     size_t n = 1;
     const char32_t c = decode(line, i, n);
     if (c == U' ' || c == U'\u3000') {
       space = true;
-      last = 0;
-      i += n;
+    } else {
+      if (runs.empty() || space) runs.push_back({"", space && !runs.empty()});
+      runs.back().text.append(line, i, n);
+      space = false;
+    }
+    i += n;
+  }
+  for (const Word& run : runs) {
+    if (measure(run.text) <= width) {
+      out.push_back(run);
       continue;
     }
-    // A break is allowed at a space, and on either side of a Japanese character, except before a closing
-    // mark or after an opening one.
-    const bool breaks = out.empty() || space || ((is_cjk(c) || is_cjk(last)) && !closes(c) && !opens(last));
-    if (breaks) out.push_back({"", space && !out.empty()});
-    out.back().text.append(line, i, n);
-    space = false;
-    last = c;
-    i += n;
+    char32_t last = 0;
+    bool first = true;
+    for (size_t i = 0; i < run.text.size();) {
+      size_t n = 1;
+      const char32_t c = decode(run.text, i, n);
+      if (first || ((is_cjk(c) || is_cjk(last)) && !closes(c) && !opens(last)))
+        out.push_back({"", first && run.space_before});
+      out.back().text.append(run.text, i, n);
+      first = false;
+      last = c;
+      i += n;
+    }
   }
   return out;
 }
@@ -88,17 +104,15 @@ std::vector<std::string> TextLabel::lines() const {
 
 TextLabel::Layout TextLabel::layout(const Measure& measure) const {
   const std::vector<std::string> written = lines();
-  if (box_width <= 0 || size <= 0) return {written, size, true};
-  std::vector<std::vector<Word>> paragraphs;
-  for (const std::string& line : written) paragraphs.push_back(words_of(line));
-
+  if (box_width <= 0 || size <= 0) return {written, {}, size, true};
   // Each step down is a twelfth smaller; the last step is the floor.
   Layout out;
   for (float s = size;; s *= 11.0f / 12.0f) {
     const bool last = s * 11.0f / 12.0f < size * kMinShrink;
     const float width = box_width / s;  // the box across, at a line height of 1
-    out = {{}, s, true};
-    for (const auto& words : paragraphs) {
+    out = {{}, {}, s, true};
+    for (const std::string& paragraph : written) {
+      const std::vector<Word> words = words_of(paragraph, width, measure);
       out.lines.emplace_back();
       for (const Word& w : words) {
         std::string& line = out.lines.back();
@@ -112,7 +126,10 @@ TextLabel::Layout TextLabel::layout(const Measure& measure) const {
       }
     }
     if (box_height > 0 && static_cast<float>(out.lines.size()) * s > box_height * 1.001f) out.fits = false;
-    if (out.fits || last) return out;
+    if (out.fits || last) {
+      for (const std::string& line : out.lines) out.widths.push_back(measure(line));
+      return out;
+    }
   }
 }
 

@@ -31,8 +31,9 @@ class TextLabel {
 
   struct Layout {
     std::vector<std::string> lines;
-    float size = 0;    // the line height they are drawn at
-    bool fits = true;  // false when even the smallest size leaves the box
+    std::vector<float> widths;  // each line's width at a line height of 1, as measured (boxed labels only)
+    float size = 0;             // the line height they are drawn at
+    bool fits = true;           // false when even the smallest size leaves the box
   };
   // Width of a line of text in world units at a line height of 1.
   using Measure = std::function<float(const std::string&)>;

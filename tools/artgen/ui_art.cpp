@@ -80,6 +80,13 @@ std::string sp_btn() {
   return s.str();
 }
 
+// The plate under the special button that carries its caption (a text label of the scene), off the star.
+std::string sp_caption_plate() {
+  Svg s(210, 52);
+  s.rect(4, 4, 202, 44, Style::fill_of(c(0xfff7d6)).outlined(c(0xe08a1e), 4), 22);
+  return s.str();
+}
+
 // A popup panel with room at the top for the scene's text label.
 void popup_frame(Svg& s, Colour face, Colour border) {
   panel(s, 10, 10, s.width() - 20, s.height() - 20, face, border, 48);
@@ -509,6 +516,9 @@ void add_ui(std::vector<ArtPiece>& out) {
   }
   out.push_back({"ui/heart_plus_btn", "round pink button: a heart with a green plus", heart_plus_btn});
   out.push_back({"ui/sp_btn", "round gold special button: a smiling star with sparkles", sp_btn});
+  out.push_back({"ui/sp_caption_plate",
+                 "cream rounded plate with a gold rim, under the special button for its caption",
+                 sp_caption_plate});
   out.push_back({"ui/popup_daily",
                  "daily popup: calendar page with a heart, smiling sun, present; top left free for the label",
                  popup_daily});

@@ -337,7 +337,10 @@ void SdlRenderer::draw_text(const Item& item) {
     // Within a pixel of the rendered size, lines are copied pixel for pixel (no stretch).
     const bool exact = std::fabs(line_px - static_cast<float>(raster_px)) <= 1 && angle == 0;
     const float k = exact ? 1.0f : line_px / static_cast<float>(raster_px);
-    const float w = static_cast<float>(line.width) * k;
+    float w = static_cast<float>(line.width) * k;
+    // Small sizes come out a little wider than the size the box was laid out at (hinting); a boxed line is
+    // drawn no wider than laid out, so it stays in its box on every screen.
+    if (i < laid.widths.size()) w = std::min(w, std::ceil(laid.widths[i] * line_px));
     const float h = static_cast<float>(line.height) * k;
     float dx = 0;  // the line's centre from the anchor, before rotation
     if (label.align == TextAlign::Left) dx = w * 0.5f;
