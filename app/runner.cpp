@@ -71,13 +71,13 @@ void apply(const ScriptEvent& e, eng::World& world, Device& device) {
       world.queue_tap_at_pixel(e.x, e.y);
       break;
     case Kind::Down:
-      input.pointer_down(e.x, e.y);
+      input.pointer_down(e.x, e.y, e.finger);
       break;
     case Kind::Move:
-      input.pointer_move(e.x, e.y);
+      input.pointer_move(e.x, e.y, e.finger);
       break;
     case Kind::Up:
-      input.pointer_up(e.x, e.y);
+      input.pointer_up(e.x, e.y, e.finger);
       break;
     case Kind::Offline:
       device.system.set_reachability(e.on ? eng::Reachability::NotReachable

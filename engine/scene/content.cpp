@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -452,6 +453,119 @@ bool effect_kind(const std::string& name, AnimEffect::Kind& out) {
   return false;
 }
 
+// The behaviour method an animation event names, on one class or (without a class) on any.
+const MethodInfo* event_method(const ClassInfo& cls, const AnimEvent& e) {
+  if (!e.class_name.empty() && cls.name != e.class_name) return nullptr;
+  return cls.method(e.method);
+}
+
+// Whether an event's argument suits the method (a float method takes a whole number too).
+bool event_argument_fits(const MethodInfo& m, const FieldValue& arg) {
+  switch (m.arg) {
+    case ArgType::None:
+      return std::holds_alternative<std::monostate>(arg);
+    case ArgType::Int:
+      return std::holds_alternative<long long>(arg);
+    case ArgType::Float:
+      return std::holds_alternative<double>(arg) || std::holds_alternative<long long>(arg);
+    case ArgType::Bool:
+      return std::holds_alternative<bool>(arg);
+    case ArgType::Text:
+      return std::holds_alternative<std::string>(arg);
+  }
+  return false;
+}
+
+using ReportFn = std::function<void(const std::string& field, const std::string& message)>;
+
+void read_events(const std::string& field, const json& v, AnimState& state, const ReportFn& report) {
+  if (!v.is_array()) {
+    report(field, "expected an array of events, found " + std::string(json_kind(v)));
+    return;
+  }
+  for (size_t k = 0; k < v.size(); ++k) {
+    const json& ev = v[k];
+    const std::string where = field + "[" + std::to_string(k) + "]";
+    if (!ev.is_object()) {
+      report(where, "expected an object, found " + json_kind(ev));
+      continue;
+    }
+    AnimEvent e;
+    bool good = true;
+    for (const auto& [key, x] : ev.items()) {
+      const std::string f = where + "." + key;
+      if (key == "time") {
+        if (x.is_number() && x.get<double>() >= 0) {
+          e.time = x.get<double>();
+        } else {
+          report(f, "expected a number of seconds from the state's start, found " + json_kind(x));
+          good = false;
+        }
+      } else if (key == "method" || key == "class") {
+        if (x.is_string() && !x.get<std::string>().empty()) {
+          (key == "method" ? e.method : e.class_name) = x.get<std::string>();
+        } else {
+          report(f, "expected a name, found " + json_kind(x));
+          good = false;
+        }
+      } else if (key == "arg") {
+        if (x.is_number_integer())
+          e.argument = x.get<long long>();
+        else if (x.is_number())
+          e.argument = x.get<double>();
+        else if (x.is_boolean())
+          e.argument = x.get<bool>();
+        else if (x.is_string())
+          e.argument = x.get<std::string>();
+        else {
+          report(f, "expected a number, true or false, or a text, found " + json_kind(x));
+          good = false;
+        }
+      } else {
+        report(f, "unknown key");
+      }
+    }
+    if (e.method.empty()) {
+      if (!ev.contains("method")) report(where + ".method", "an event needs a method");
+      continue;
+    }
+    if (!good) continue;
+    // Some behaviour class must have the method; which object it reaches the scene check sees.
+    const ClassInfo* named = e.class_name.empty() ? nullptr : Registry::instance().find(e.class_name);
+    bool found = false;
+    if (!e.class_name.empty()) {
+      found = named && named->method(e.method);
+    } else {
+      for (const ClassInfo* cls : Registry::instance().all())
+        if (cls->method(e.method)) found = true;
+    }
+    if (!found) {
+      report(where + ".method", "state \"" + state.name + "\" calls " + e.method +
+                                    ", a method no behaviour class" +
+                                    (e.class_name.empty() ? std::string()
+                                     : named              ? " " + e.class_name
+                                                          : " (unknown class " + e.class_name + ")") +
+                                    " has");
+      continue;
+    }
+    state.events.push_back(std::move(e));
+  }
+}
+
+void check_event_times(const std::string& where, AnimState& state, const ReportFn& report) {
+  // A looping state's end is the next loop's start: an event there belongs at 0.
+  std::erase_if(state.events, [&](const AnimEvent& e) {
+    const bool past = state.loop ? e.time >= state.length && state.length > 0 : e.time > state.length;
+    if (past)
+      report(where + ".events", "state \"" + state.name + "\": the event calling " + e.method + " at " +
+                                    std::to_string(e.time) + " s lies past the state's length of " +
+                                    std::to_string(state.length) + " s");
+    return past;
+  });
+  std::stable_sort(state.events.begin(), state.events.end(),
+                   [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
+}
+
 void build_controller(const Content& content, const std::string& file, const json& j, AnimController& c,
                       std::vector<Problem>& problems) {
   auto report = [&](const std::string& field, const std::string& message) {
@@ -475,6 +589,7 @@ void build_controller(const Content& content, const std::string& file, const jso
         continue;
       }
       AnimState state;
+      const json* events = nullptr;
       for (const auto& [key, v] : s.items()) {
         const std::string field = where + "." + key;
         if (key == "name") {
@@ -504,6 +619,8 @@ void build_controller(const Content& content, const std::string& file, const jso
             state.image = content.image(v.get<std::string>());
             if (!state.image) report(field, "no image named \"" + v.get<std::string>() + "\"");
           }
+        } else if (key == "events") {
+          events = &v;  // read once the state's name is known, for the messages
         } else if (key == "effect") {
           if (!v.is_object()) {
             wrong(field, "an object", v);
@@ -532,6 +649,8 @@ void build_controller(const Content& content, const std::string& file, const jso
           report(field, "unknown key");
         }
       }
+      if (events) read_events(where + ".events", *events, state, report);
+      check_event_times(where, state, report);
       if (state.name.empty())
         report(where + ".name", "a state needs a name");
       else if (c.state_index(state.name) >= 0)
@@ -612,6 +731,31 @@ void Content::build() {
   // Requirements last: a tag requirement looks at templates that may have been built just now.
   for (auto& d : pending.templates) check_requirements(*d.prefab, true);
   for (auto& d : pending.scenes) check_requirements(*d.prefab, false);
+  for (auto& d : pending.templates) check_anim_events(*d.prefab, true);
+  for (auto& d : pending.scenes) check_anim_events(*d.prefab, false);
+}
+
+void Content::check_anim_events(const Prefab& prefab, bool is_template) {
+  for (size_t ni = 0; ni < prefab.nodes.size(); ++ni) {
+    const NodeSpec& node = prefab.nodes[ni];
+    if (!node.animator) continue;
+    for (const AnimState& state : node.animator->states)
+      for (const AnimEvent& e : state.events) {
+        const MethodInfo* m = nullptr;
+        for (const BehaviourSpec& b : node.behaviours)
+          if (b.cls && (m = event_method(*b.cls, e))) break;
+        const std::string where = "animator " + node.animator->name + " state \"" + state.name + "\"";
+        if (!m)
+          problem(prefab.file, node_label(prefab, ni, is_template), "animator",
+                  where + " calls " + e.method + " but no behaviour" +
+                      (e.class_name.empty() ? std::string() : " " + e.class_name) + " here has that method");
+        else if (!event_argument_fits(*m, e.argument))
+          problem(prefab.file, node_label(prefab, ni, is_template), "animator",
+                  where + ": method " + e.method + " takes " +
+                      (m->arg == ArgType::None ? "no argument"
+                                               : std::string("an ") + "argument of another kind"));
+      }
+  }
 }
 
 // --- Behaviour requirements ---

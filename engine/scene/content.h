@@ -82,6 +82,8 @@ class Content {
   // Second pass: builds every document read since the last call, then checks what the behaviours require.
   void build();
   void check_requirements(const Prefab& prefab, bool is_template);
+  // Every animation event of an animated object reaches a method of one of its behaviours.
+  void check_anim_events(const Prefab& prefab, bool is_template);
   void problem(std::string file, std::string object, std::string field, std::string message);
 
   std::filesystem::path folder_;

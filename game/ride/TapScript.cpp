@@ -28,9 +28,21 @@ void TapScript::GetValue2() {
 
 void TapScript::Update() {
   GetValue2();
-  const eng::Pointer& pointer = world().input().pointer();
+  const eng::Input& input = world().input();
+  // The lever follows the finger that grabbed it until that finger lifts; other fingers are taps elsewhere.
+  const eng::Pointer* finger = grabbed_finger >= 0 ? input.pointer(grabbed_finger) : nullptr;
+  if (!finger || !finger->held) {
+    finger = nullptr;
+    grabbed_finger = -1;
+    for (const eng::Pointer& p : input.pointers())
+      if (p.pressed) {
+        finger = &p;
+        grabbed_finger = p.id;
+        break;
+      }
+  }
   zahyou_y = object().position().y;
-  zahyou_x = pointer.x;
+  zahyou_x = finger ? finger->x : input.pointer().x;
   if (mascon_mode != 1) return;
 
   // Back into range; zahyou_y keeps the unclamped height, so this frame selects no notch.
@@ -42,9 +54,9 @@ void TapScript::Update() {
 
   if (SpeedStep step = notch_step(zahyou_y); step && anotherScript) (anotherScript->*step)();
 
-  const eng::Vec3 now{pointer.x, pointer.y, 0};
-  if (pointer.pressed) preMousePos = now;
-  if (!pointer.held) return;
+  if (!finger || !finger->held) return;
+  const eng::Vec3 now{finger->x, finger->y, 0};
+  if (finger->pressed) preMousePos = now;
   const float dy = now.y - preMousePos.y;
   preMousePos = now;
   if (zahyou_x > drag_threshold()) {

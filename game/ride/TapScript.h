@@ -38,4 +38,5 @@ class TapScript : public eng::Behaviour {
   eng::Vec3 preMousePos;
   GameControllerScript* anotherScript = nullptr;
   float mascon_mode = 0;
+  int grabbed_finger = -1;  // the pointer id the handle follows, or -1
 };

@@ -32,7 +32,7 @@ class HeartsFixture : public ::testing::Test {
 
   void SetUp() override {
     button_anim.name = "heart_button";
-    button_anim.states = {{"idle", 1, true, "", {}, nullptr}, {"tap", 1, false, "idle", {}, nullptr}};
+    button_anim.states = {{"idle", 1, true, "", {}, nullptr, {}}, {"tap", 1, false, "idle", {}, nullptr, {}}};
     button_anim.transitions = {{"", "tap", "tap", "", true}};
     for (const char* name : {"kirakirarin", "pinporon", "poon"}) clips.push_back({name, "", 0.5, nullptr});
     build_scene();

@@ -27,7 +27,7 @@ class RoadScene {
     world.services().system = &system;
     world.set_record_sounds(true);
     heart_anim.name = "heart_get_anim";
-    heart_anim.states.push_back({"get", 1.0, false, "", {}, nullptr});
+    heart_anim.states.push_back({"get", 1.0, false, "", {}, nullptr, {}});
     Builder heart("heart_get");
     heart.sprite().animator(&heart_anim).behaviour("jimetsuScript");
     heart_get = keep(std::move(heart));
