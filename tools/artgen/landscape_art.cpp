@@ -601,16 +601,17 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
   }
 }
 
-// Layer 1: the main track bed with its sleepers and poles. Layer 1 alone sits 0.1 higher after its first
-// wrap, so for a while its two pieces meet with a 0.1 step: nothing that runs on across the join is drawn
-// here. The rail and the overhead wire, the lines the eye follows, are drawn on the road layer (road_layer);
-// the pieces are drawn for their height after the wrap, 1.1.
+// Layer 1: the ground behind the main track, with bushes and the poles of the overhead wire. Layer 1 alone
+// sits 0.1 higher after its first wrap, so for a while its two pieces meet with a 0.1 step: nothing that
+// runs on across the join is drawn here, and the ground reaches down behind the road so that a step shows
+// only in the soft grass line far above the track. The track itself, seen from the side (its rail with
+// the wheels on top, on a strip of ballast), and the overhead wire are drawn on the road layer
+// (road_layer); the poles are drawn for the height after the wrap, 1.1.
 void track_layer(Piece& p, Variant v, Rng& rng) {
   const Palette pal = palette(v);
   Svg& s = p.svg;
   const double lift = 0.1 * kPx;  // drawn for the height after the first wrap
   const double rail = p.Y(layout::kMainRailY) + lift;
-  const double far_rail = rail - 13;
   const double bed_top = rail - 22;
   const double wire = p.Y(kWireY) + lift;
   // Ground behind the track, with bushes; the poles carry the wire over the trains.
@@ -635,20 +636,6 @@ void track_layer(Piece& p, Variant v, Rng& rng) {
       flower(s, fx, height_at(back, fx) + rng.real(4, 10), 4.5, kRoofs[rng.below(6)]);
     }
   }
-  // Ballast, sleepers (80 to a piece), two rails.
-  const Colour ballast = v == Variant::Snow ? c(0xcfd6df) : c(0xb8a58a);
-  s.rect(0, bed_top, W, p.bottom() - bed_top, Style::fill_of(ballast));
-  Path sleepers;
-  for (int k = 0; k < 80; ++k) {
-    const double sx = k * W / 80;
-    sleepers.move(sx + 8, far_rail + 2)
-        .line(sx + 24, far_rail + 2)
-        .line(sx + 28, rail + 8)
-        .line(sx + 4, rail + 8)
-        .close();
-  }
-  s.path(sleepers, Style::fill_of(c(0x8a6a4a)));
-  s.rect(0, rail + 14, W, p.bottom() - rail - 14, Style::fill_of(ballast.darker(0.08)));
 }
 
 // Layer 0: the road the cars drive on, its kerbs, the pavement and a verge down to the screen's bottom edge.
@@ -663,6 +650,8 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
   // line looks the same at any scrolling rate.
   const double rail = p.Y(layout::kMainRailY), wire = p.Y(kWireY);
   s.rect(0, wire - 1, W, 3, Style::fill_of(c(0x5b6270)));
+  const Colour ballast = v == Variant::Snow ? c(0xcfd6df) : c(0xb8a58a);
+  s.rect(0, rail + 4, W, top - rail, Style::fill_of(ballast));
   s.rect(0, rail, W, 7, Style::fill_of(c(0x8d96a3)));
   s.rect(0, rail, W, 2.4, Style::fill_of(c(0xe6ebf0)));
   s.rect(0, top - 6, W, 8, Style::fill_of(kerb));
@@ -772,7 +761,7 @@ const char* variant_name(Variant v) {
 
 const char* const kLayerAbout[6] = {
     "road with lanes and kerbs, pavement and verge (nearest)",
-    "main track bed: ballast, sleepers, rails, poles and overhead wire",
+    "ground behind the main track: grass, bushes and the poles of the overhead wire",
     "houses and trees in front of the far track",
     "fields and the far track on its bank",
     "far hills",
