@@ -27,6 +27,8 @@ class Animator {
   void ResetTrigger(const std::string& trigger);
   void SetBool(const std::string& flag, bool value);
   bool GetBool(const std::string& flag) const;
+  // Every flag set so far, in the order first set.
+  const std::vector<std::pair<std::string, bool>>& flags() const { return flags_; }
 
   // The playing state: its name, its length in seconds, and the time spent in it.
   const std::string& state_name() const;

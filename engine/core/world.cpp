@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event_trace.h"
 #include "engine/core/prefab.h"
 #include "engine/core/registry.h"
 #include "engine/input/tap_target.h"
@@ -521,6 +522,7 @@ bool World::load_scene(const std::string& scene_name) {
   }
   clear_scene();
   scene_name_ = scene_name;
+  if (services_.trace) services_.trace->record("scene", scene_name);
   instantiate_scene(*scene);
   return true;
 }
@@ -537,6 +539,11 @@ void World::finish_scene_load() {
 
 int World::play_sound(const AudioClip& clip, float volume, bool loop, Object* source) {
   if (record_sounds_) played_.push_back({clock_.frame(), clip.name, source ? source->name() : std::string()});
+  if (services_.trace)
+    services_.trace->record("sound", clip.name,
+                            {{"object", source ? source->path() : std::string()},
+                             {"volume", static_cast<double>(volume)},
+                             {"loop", loop}});
   if (services_.audio) return services_.audio->play(clip, volume, loop);
   return next_voice_++;
 }

@@ -27,6 +27,8 @@ class PreferenceStore;
 class SaveStore;
 class AdsService;
 class ConsentService;
+struct Settings;
+class EventTrace;
 
 // The platform services the behaviours reach through the world. Owned by the app (or a test).
 struct Services {
@@ -36,6 +38,9 @@ struct Services {
   AdsService* ads = nullptr;
   ConsentService* consent = nullptr;
   AudioOut* audio = nullptr;
+  const Settings* settings = nullptr;  // the content's settings file
+  // Sounds and scene loads are reported here, and the ads and consent services report theirs (null: off).
+  EventTrace* trace = nullptr;
 };
 
 // A background scene load. Done on a later frame, when the new scene has replaced the old one.

@@ -163,6 +163,7 @@ std::vector<Image*> Content::images() {
 
 void Content::attach(World& world) const {
   world.set_scene_source([this](const std::string& name) { return scene(name); });
+  world.services().settings = &settings_;
 }
 
 AudioClip& Content::add_clip(const std::string& name, double length) {
@@ -208,6 +209,8 @@ bool Content::load(const fs::path& folder) {
     }
   };
   if (fs::exists(folder / "game.json", ec)) read_each({folder / "game.json"}, &Content::read_game);
+  if (fs::exists(folder / "settings.json", ec))
+    read_each({folder / "settings.json"}, &Content::load_settings_from_string);
   read_each(list_files(folder, "anim", ".json", true), &Content::read_controllers);
   read_each(list_files(folder, "templates", ".json", true), &Content::read_templates);
   read_each(list_files(folder, "scenes", ".json", false), &Content::read_scene);
@@ -299,6 +302,10 @@ void Content::load_scene_from_string(std::string_view text, const std::string& f
 void Content::load_templates_from_string(std::string_view text, const std::string& file) {
   read_templates(text, file);
   build();
+}
+
+void Content::load_settings_from_string(std::string_view text, const std::string& file) {
+  settings_ = read_settings(text, file, problems_);
 }
 
 void Content::load_controllers_from_string(std::string_view text, const std::string& file) {
@@ -731,6 +738,7 @@ void Content::build() {
   // Requirements last: a tag requirement looks at templates that may have been built just now.
   for (auto& d : pending.templates) check_requirements(*d.prefab, true);
   for (auto& d : pending.scenes) check_requirements(*d.prefab, false);
+  for (auto& d : pending.scenes) check_partners(*d.prefab);
   for (auto& d : pending.templates) check_anim_events(*d.prefab, true);
   for (auto& d : pending.scenes) check_anim_events(*d.prefab, false);
 }
@@ -825,8 +833,111 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
           case Requirement::Kind::Set:
             if (!is_set(v)) report("must be set");
             break;
+          case Requirement::Kind::Link:
+            if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))
+              report("\"" + *link + "\" is not an https link or a store link");
+            break;
         }
       }
+    }
+  }
+}
+
+// --- Partners ---
+
+namespace {
+
+// The first node (in creation order) a run-time lookup of `path` would find in a scene document: the first
+// shown node named by the path's first name, then children by name below it (found also when hidden).
+// Sets `hidden_only` when the first name exists but only hidden.
+int find_path(const Prefab& scene, const std::string& path, bool& hidden_only) {
+  hidden_only = false;
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  auto shown = [&](int at) {
+    for (; at >= 0; at = scene.nodes[static_cast<size_t>(at)].parent)
+      if (!scene.nodes[static_cast<size_t>(at)].shown) return false;
+    return true;
+  };
+  int at = -1;
+  for (size_t i = 0; i < scene.nodes.size() && at < 0; ++i) {
+    if (scene.nodes[i].name != first) continue;
+    if (shown(static_cast<int>(i)))
+      at = static_cast<int>(i);
+    else
+      hidden_only = true;
+  }
+  if (at < 0) return -1;
+  hidden_only = false;
+  for (size_t from = slash; from != std::string::npos && at >= 0;) {
+    const size_t next = path.find('/', from + 1);
+    const std::string name =
+        path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+    int child = -1;
+    for (size_t i = static_cast<size_t>(at) + 1; i < scene.nodes.size() && child < 0; ++i)
+      if (scene.nodes[i].parent == at && scene.nodes[i].name == name) child = static_cast<int>(i);
+    at = child;
+    from = next;
+  }
+  return at;
+}
+
+}  // namespace
+
+void Content::check_partners(const Prefab& scene) {
+  // Every document the scene can create: its own, and the templates its behaviours' fields name,
+  // transitively.
+  std::vector<const Prefab*> reach{&scene};
+  for (size_t di = 0; di < reach.size(); ++di)
+    for (const NodeSpec& n : reach[di]->nodes)
+      for (const BehaviourSpec& b : n.behaviours)
+        for (const auto& [field, v] : b.values) {
+          std::vector<const Prefab*> named;
+          if (auto* one = std::get_if<const Prefab*>(&v)) named.push_back(*one);
+          if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) named = *many;
+          for (const Prefab* t : named)
+            if (t && std::find(reach.begin(), reach.end(), t) == reach.end()) reach.push_back(t);
+        }
+
+  // Each class once, with the first place it was found.
+  std::vector<std::pair<const ClassInfo*, std::string>> classes;
+  for (const Prefab* d : reach)
+    for (size_t ni = 0; ni < d->nodes.size(); ++ni)
+      for (const BehaviourSpec& b : d->nodes[ni].behaviours) {
+        if (!b.cls || b.cls->partners.empty()) continue;
+        if (std::any_of(classes.begin(), classes.end(), [&](const auto& c) { return c.first == b.cls; }))
+          continue;
+        classes.emplace_back(b.cls, d == &scene ? "object \"" + node_label(*d, ni, false) + "\""
+                                                : "template \"" + d->id + "\"");
+      }
+
+  for (const auto& [cls, where] : classes) {
+    for (const PartnerRequirement& p : cls->partners) {
+      const ClassInfo* partner_cls = Registry::instance().partner_class(p);
+      auto report = [&](const std::string& message) {
+        problem(scene.file, p.path, cls->name + ".partner", message);
+      };
+      const bool typed = p.type || !p.class_name.empty();
+      if (typed && !partner_cls) {
+        report("the partner's class " +
+               (p.class_name.empty() ? std::string("(given by type)") : "\"" + p.class_name + "\"") +
+               " is not registered");
+        continue;
+      }
+      const std::string needs = cls->name + " (" + where + ") looks it up" +
+                                (partner_cls ? " for its " + partner_cls->name : std::string());
+      bool hidden_only = false;
+      const int at = find_path(scene, p.path, hidden_only);
+      if (at < 0) {
+        report(std::string(hidden_only ? "the object is hidden, so the lookup misses it"
+                                       : "no such object in the scene") +
+               "; " + needs);
+        continue;
+      }
+      const auto& behaviours = scene.nodes[static_cast<size_t>(at)].behaviours;
+      if (partner_cls && std::none_of(behaviours.begin(), behaviours.end(),
+                                      [&](const BehaviourSpec& b) { return b.cls == partner_cls; }))
+        report("the object has no " + partner_cls->name + "; " + needs);
     }
   }
 }

@@ -3,7 +3,6 @@
 #include "engine/anim/animator.h"
 #include "engine/media/audio.h"
 #include "engine/media/sprite.h"
-#include "game/ride/GameControllerScript.h"
 
 void RideSwitchButton::Start() {
   anotherScript = find_ride_controller(world());
@@ -17,16 +16,18 @@ void RideSwitchButton::Update() {
 }
 
 void RideSwitchButton::onClickAct() {
-  if (!anotherScript) return;
-  (anotherScript->*design_.flip)();
+  GameControllerScript* ride = anotherScript.get();
+  if (!ride) return;
+  (ride->*design_.flip)();
   show();
   if (eng::Animator* anim = object().animator()) anim->SetTrigger("tap");
-  if (audioSource) audioSource->play_one_shot(design_.is_on(*anotherScript) ? se_on : se_off);
+  if (audioSource) audioSource->play_one_shot(design_.is_on(*ride) ? se_on : se_off);
 }
 
 void RideSwitchButton::show() {
   eng::Sprite* sprite = object().sprite();
-  if (!sprite || !anotherScript) return;
-  const eng::Image* picture = design_.is_on(*anotherScript) ? picture_on : picture_off;
+  GameControllerScript* ride = anotherScript.get();
+  if (!sprite || !ride) return;
+  const eng::Image* picture = design_.is_on(*ride) ? picture_on : picture_off;
   if (picture) sprite->image = picture;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
+#include "game/common/partners.h"
 
 class GameControllerScript;
 namespace eng {
@@ -38,7 +40,8 @@ class RideSwitchButton : public eng::Behaviour {
         .template field<const eng::Image*>("picture_on", &RideSwitchButton::picture_on)
         .template field<const eng::AudioClip*>("se_off", &RideSwitchButton::se_off)
         .template field<const eng::AudioClip*>("se_on", &RideSwitchButton::se_on)
-        .method("onClickAct", static_cast<void (T::*)()>(&RideSwitchButton::onClickAct));
+        .method("onClickAct", static_cast<void (T::*)()>(&RideSwitchButton::onClickAct))
+        .partner(kRideController);
   }
 
  protected:
@@ -48,6 +51,6 @@ class RideSwitchButton : public eng::Behaviour {
   void show();
 
   const RideSwitch& design_;
-  GameControllerScript* anotherScript = nullptr;
+  eng::WeakBehaviour<GameControllerScript> anotherScript;
   eng::AudioSource* audioSource = nullptr;
 };

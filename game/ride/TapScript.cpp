@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
+#include "game/common/partners.h"
 #include "game/ride/GameControllerScript.h"
 
 TapScript::SpeedStep TapScript::notch_step(float y) {
@@ -23,7 +24,7 @@ void TapScript::Start() {
 }
 
 void TapScript::GetValue2() {
-  if (anotherScript) mascon_mode = anotherScript->Mascon_mode();
+  if (GameControllerScript* ride = anotherScript.get()) mascon_mode = ride->Mascon_mode();
 }
 
 void TapScript::Update() {
@@ -52,7 +53,8 @@ void TapScript::Update() {
   else if (zahyou_y <= -1)
     object().set_position({p.x, -0.9999f, p.z});
 
-  if (SpeedStep step = notch_step(zahyou_y); step && anotherScript) (anotherScript->*step)();
+  GameControllerScript* ride = anotherScript.get();
+  if (SpeedStep step = notch_step(zahyou_y); step && ride) (ride->*step)();
 
   if (!finger || !finger->held) return;
   const eng::Vec3 now{finger->x, finger->y, 0};
@@ -74,22 +76,22 @@ float TapScript::drag_threshold() const {
 }
 
 void TapScript::CallFunction_Up_1() {
-  if (anotherScript) anotherScript->Speed_Up_1();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Up_1();
 }
 void TapScript::CallFunction_Up_2() {
-  if (anotherScript) anotherScript->Speed_Up_2();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Up_2();
 }
 void TapScript::CallFunction_Up_3() {
-  if (anotherScript) anotherScript->Speed_Up_3();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Up_3();
 }
 void TapScript::CallFunction_Down_1() {
-  if (anotherScript) anotherScript->Speed_Down_1();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Down_1();
 }
 void TapScript::CallFunction_Down_2() {
-  if (anotherScript) anotherScript->Speed_Down_2();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Down_2();
 }
 void TapScript::SetValue(int value) {
-  if (anotherScript) anotherScript->SetSpeed_densha(static_cast<float>(value));
+  if (GameControllerScript* ride = anotherScript.get()) ride->SetSpeed_densha(static_cast<float>(value));
 }
 
 REGISTER_BEHAVIOUR(TapScript) {
@@ -100,5 +102,6 @@ REGISTER_BEHAVIOUR(TapScript) {
       .method("CallFunction_Down_2", &TapScript::CallFunction_Down_2)
       .method("SetValue", &TapScript::SetValue)
       .method("GetValue2", &TapScript::GetValue2)
-      .method("GetValue", &TapScript::GetValue);
+      .method("GetValue", &TapScript::GetValue)
+      .partner(kRideController);
 }

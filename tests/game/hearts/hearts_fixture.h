@@ -14,6 +14,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "tests/engine/store/temp_dir.h"
 #include "tests/support/prefab_builder.h"

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "game/ride/GameControllerScript.h"
 #include "tests/support/prefab_builder.h"
