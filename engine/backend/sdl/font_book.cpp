@@ -157,7 +157,13 @@ FontBook::FontBook(Log& log, const fs::path& content_dir) {
     log.warning("text: cannot open font " + file.string() + ": " + TTF_GetError());
     return;
   }
+  static bool warned = false;
   if (!latin_choice().empty()) latin_.open_file(latin_choice());
+  if (latin_.file.empty() && !warned) {
+    warned = true;
+    log.warning("text: the rounded Latin face of fonts-comfortaa was not found; Latin letters in " +
+                file.string());
+  }
 }
 
 FontBook::~FontBook() {
