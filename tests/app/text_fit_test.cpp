@@ -40,7 +40,8 @@ std::vector<std::string> text_templates() {
   for (const auto& entry : fs::recursive_directory_iterator(kContent / "templates")) {
     if (entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
-    for (const json& t : json::parse(in)["templates"])
+    const json file = json::parse(in);
+    for (const json& t : file["templates"])
       if (has_text(t["root"]) && !t.contains("repeat")) out.push_back(t["id"]);
   }
   return out;

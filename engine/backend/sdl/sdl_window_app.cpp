@@ -135,9 +135,11 @@ int run_window(World& world, const WindowOptions& options) {
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           paused = true;
+          if (world.services().audio) world.services().audio->set_paused(true);
           break;
         case SDL_APP_DIDENTERFOREGROUND:
           paused = false;
+          if (world.services().audio && focused) world.services().audio->set_paused(false);
           break;
         default:
           pointer.handle(event, world.input());
