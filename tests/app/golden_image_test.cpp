@@ -89,25 +89,27 @@ TEST(GoldenImage, RideSceneLooksAsKept) {
   fs::remove_all(dir);
 }
 
-// Each scene at 4:3 (a tablet) and 21:9 (a long phone), the two languages spread over them: the controls
-// anchored to their edges, the landscape covering the screen, the texts in their boxes.
-TEST(GoldenImage, EverySceneAtFourThreeAndTwentyOneNine) {
+// Each scene at 4:3 (a tablet), 16:9 and 21:9 (a long phone) in both languages: the controls anchored to
+// their edges, the landscape covering the screen, the texts in their boxes.
+TEST(GoldenImage, EverySceneOnEveryShapeInBothLanguages) {
   struct Shot {
-    const char* name;
+    std::string name;
     const char* scene;
     const char* lang;
     const char* size;
     int frames;
     const char* extra;  // the intro waits for its notice button on iOS; the ride's first popup is closed
   };
-  const Shot shots[] = {
-      {"intro_ja_4x3.png", "IntroScene", "ja", "1024x768", 30, "--platform ios"},
-      {"intro_en_21x9.png", "IntroScene", "en", "1680x720", 30, "--platform ios"},
-      {"title_ja_4x3.png", "TitleScene", "ja", "1024x768", 60, ""},
-      {"title_en_21x9.png", "TitleScene", "en", "1680x720", 60, ""},
-      {"ride_en_4x3.png", "MainScene", "en", "1024x768", 240, ""},
-      {"ride_ja_21x9.png", "MainScene", "ja", "1680x720", 240, ""},
-  };
+  std::vector<Shot> shots;
+  for (const char* lang : {"ja", "en"})
+    for (const auto& [shape, size] :
+         {std::pair{"4x3", "1024x768"}, {"16x9", "1280x720"}, {"21x9", "1680x720"}}) {
+      const std::string tail = std::string("_") + lang + "_" + shape + ".png";
+      shots.push_back({"intro" + tail, "IntroScene", lang, size, 30, "--platform ios"});
+      shots.push_back({"title" + tail, "TitleScene", lang, size, 60, ""});
+      // The ride at 16:9 is kept as ride_ja.png and ride_en.png above.
+      if (std::string(shape) != "16x9") shots.push_back({"ride" + tail, "MainScene", lang, size, 240, ""});
+    }
   const fs::path dir = fs::temp_directory_path() / ("train-ride-shapes-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
