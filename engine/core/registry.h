@@ -80,7 +80,8 @@ struct Requirement {
     MinSize,  // a list field holds at least `count` entries
     Tag,      // every template of a template (or template list) field has a root tagged `tag`
     Set,      // a single-valued reference field is set; a list field is not empty
-    Class     // every template of a template (or template list) field has a root carrying `tag` as a class
+    Class,    // every template of a template (or template list) field has a root carrying `tag` as a class
+    Link      // a text field, when set, holds an https link or a store application's link
   };
   Kind kind;
   std::string field;
@@ -264,6 +265,10 @@ class ClassBuilder {
   // Every template the field names carries a behaviour class on its root: .require_class("jet", "jet_fly").
   ClassBuilder& require_class(std::string field_name, std::string class_name) {
     info_.requirements.push_back({Requirement::Kind::Class, std::move(field_name), 0, std::move(class_name)});
+    return *this;
+  }
+  ClassBuilder& require_link(std::string field_name) {
+    info_.requirements.push_back({Requirement::Kind::Link, std::move(field_name), 0, {}});
     return *this;
   }
 
