@@ -95,6 +95,16 @@ TEST_F(RealContent, ATapInTheFrameAfterACarAppearsFindsItsStartDone) {
   EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 89);
 }
 
+TEST_F(RealContent, TheCompassLabelShowsOnlyOnceAHeadingIsGiven) {
+  Run r = run({"--frames", "30", "--scene", "MainScene"});
+  EXPECT_TRUE(with_tag(r.state, "moji").empty());
+  r = run({"--frames", "30", "--scene", "MainScene"}, "5 heading 90\n20 heading 185\n");
+  const std::vector<json> labels = with_tag(r.state, "moji");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]["image"], "ui/moji_07");  // south
+  EXPECT_EQ(labels[0]["path"], "Canvas/moji_07");
+}
+
 TEST_F(RealContent, IosStaysInTheIntroUntilTheNoticeIsConfirmed) {
   Run r = run({"--frames", "60", "--platform", "ios"});
   EXPECT_EQ(r.state["scene"], "IntroScene");
