@@ -136,10 +136,11 @@ TEST_F(Dressing, SceneryAndItemsDriftWithTheTrainInBothModesAndGoPastTheirEdge) 
     ride->SetSpeed_densha(0);
     p.set_position({piece.removal_x, -2.8f, 4});
     world.step();
-    ASSERT_NE(world.get(p.id()), nullptr);
+    const eng::ObjectId id = p.id();
+    ASSERT_NE(world.get(id), nullptr);
     ride->SetSpeed_densha(0.001f);
     world.step();
-    EXPECT_EQ(world.get(p.id()), nullptr);
+    EXPECT_EQ(world.get(id), nullptr);
   }
 }
 
