@@ -11,6 +11,10 @@
 #include "game/ride/Audio_Controller.h"
 #include "game/ride/GameControllerScript.h"
 
+// The lane controllers include this header themselves: declared here, defined in game/traffic.
+class kinkyu_Script;
+class work_Script;
+
 // The scene's shared objects, each named once: declare the ones a class looks up in its registration,
 // `c.partner(kHeartLedger)`, so that the content check reports a scene that lacks one, and look them up with
 // the helpers below (or `find_partner(world, kHeartLedger)`). A lookup finds the earliest-created live,
@@ -32,8 +36,8 @@ inline constexpr eng::Partner<eng::Object> kLoadPanel{"Canvas/LoadPanel"};
 inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};                // ads and consent
 inline constexpr eng::Partner<eng::Object> kStoreReviewManager{"StoreReviewManager"};  // the review prompt
 inline constexpr eng::Partner<eng::Object> kTaxiObject{"TaxiObject"};                  // the taxi service
-inline constexpr eng::Partner<eng::Object> kKinkyuObject{"KinkyuObject"};              // the emergency lane
-inline constexpr eng::Partner<eng::Object> kWorkObject{"WorkObject"};                  // the work lane
+inline constexpr eng::Partner<kinkyu_Script> kKinkyuObject{"KinkyuObject"};            // the emergency lane
+inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};                  // the work lane
 
 // The object at a partner path, or null.
 eng::Object* find_partner_object(eng::World& world, const std::string& path);
@@ -77,12 +81,9 @@ inline eng::Object* find_store_review_manager(eng::World& world) {
 inline eng::Object* find_taxi_object(eng::World& world) {
   return find_partner(world, kTaxiObject);
 }
-inline eng::Object* find_kinkyu_object(eng::World& world) {
-  return find_partner(world, kKinkyuObject);
-}
-inline eng::Object* find_work_object(eng::World& world) {
-  return find_partner(world, kWorkObject);
-}
+// Defined in partners.cpp, where the lane controllers are complete types.
+kinkyu_Script* find_kinkyu_object(eng::World& world);
+work_Script* find_work_object(eng::World& world);
 inline ufo_Script* find_ufo_object(eng::World& world) {
   return find_partner(world, kUFOObject);
 }
