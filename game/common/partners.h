@@ -11,8 +11,9 @@
 #include "game/ride/Audio_Controller.h"
 #include "game/ride/GameControllerScript.h"
 
-// The lane controllers include this header themselves: declared here, defined in game/traffic.
+// Declared here, defined in game/traffic (the lane controllers include this header themselves).
 class kinkyu_Script;
+class Taxi_Script;
 class work_Script;
 
 // The scene's shared objects, each named once: declare the ones a class looks up in its registration,
@@ -35,7 +36,7 @@ inline constexpr eng::Partner<eng::Object> kLoadPanel{"Canvas/LoadPanel"};
 // Objects whose classes come with later features; typed once those classes exist.
 inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};                // ads and consent
 inline constexpr eng::Partner<eng::Object> kStoreReviewManager{"StoreReviewManager"};  // the review prompt
-inline constexpr eng::Partner<eng::Object> kTaxiObject{"TaxiObject"};                  // the taxi service
+inline constexpr eng::Partner<Taxi_Script> kTaxiObject{"TaxiObject"};                  // the taxi service
 inline constexpr eng::Partner<kinkyu_Script> kKinkyuObject{"KinkyuObject"};            // the emergency lane
 inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};                  // the work lane
 
@@ -78,10 +79,8 @@ inline eng::Object* find_ad_mob_object(eng::World& world) {
 inline eng::Object* find_store_review_manager(eng::World& world) {
   return find_partner(world, kStoreReviewManager);
 }
-inline eng::Object* find_taxi_object(eng::World& world) {
-  return find_partner(world, kTaxiObject);
-}
-// Defined in partners.cpp, where the lane controllers are complete types.
+// Defined in partners.cpp, where the traffic classes are complete types.
+Taxi_Script* find_taxi_object(eng::World& world);
 kinkyu_Script* find_kinkyu_object(eng::World& world);
 work_Script* find_work_object(eng::World& world);
 inline ufo_Script* find_ufo_object(eng::World& world) {

@@ -69,7 +69,8 @@ void work_Script::Update() {
 
 void work_Script::tap_audio() {
   if (!SE_script || car_shitei < 0 || car_shitei >= kTemplateCount) return;
-  (SE_script->*kSounds[car_shitei])();
+  const Sound sound = kSounds[car_shitei];
+  if (sound) (SE_script->*sound)();
 }
 
 void work_Script::create_car(float x) {
