@@ -80,6 +80,7 @@ struct Requirement {
     MinSize,  // a list field holds at least `count` entries
     Tag,      // every template of a template (or template list) field has a root tagged `tag`
     Set,      // a single-valued reference field is set; a list field is not empty
+    Class,    // every template of a template (or template list) field has a root carrying `tag` as a class
     Link      // a text field, when set, holds an https link or a store application's link
   };
   Kind kind;
@@ -248,6 +249,7 @@ class ClassBuilder {
 
   // Data requirements, checked when content loads:
   //   c.require_min_size("zairaisen", 83).require_tag("zairaisen", "densha_0").require_object("canvas");
+  //   c.require_class("jet", "jet_fly_Script");
   ClassBuilder& require_min_size(std::string field_name, size_t count) {
     info_.requirements.push_back({Requirement::Kind::MinSize, std::move(field_name), count, {}});
     return *this;
@@ -258,6 +260,11 @@ class ClassBuilder {
   }
   ClassBuilder& require_object(std::string field_name) {
     info_.requirements.push_back({Requirement::Kind::Set, std::move(field_name), 0, {}});
+    return *this;
+  }
+  // Every template the field names carries a behaviour class on its root: .require_class("jet", "jet_fly").
+  ClassBuilder& require_class(std::string field_name, std::string class_name) {
+    info_.requirements.push_back({Requirement::Kind::Class, std::move(field_name), 0, std::move(class_name)});
     return *this;
   }
   ClassBuilder& require_link(std::string field_name) {

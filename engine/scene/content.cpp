@@ -792,6 +792,13 @@ bool is_set(const FieldValue& v) {
   return !std::holds_alternative<std::monostate>(v);
 }
 
+// The templates a template or template-list value names.
+std::vector<const Prefab*> templates_of(const FieldValue& v) {
+  if (auto* one = std::get_if<const Prefab*>(&v)) return {*one};
+  if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) return *many;
+  return {};
+}
+
 }  // namespace
 
 void Content::check_requirements(const Prefab& prefab, bool is_template) {
@@ -821,10 +828,7 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
             break;
           }
           case Requirement::Kind::Tag: {
-            std::vector<const Prefab*> list;
-            if (auto* one = std::get_if<const Prefab*>(&v)) list.push_back(*one);
-            if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) list = *many;
-            for (const Prefab* t : list)
+            for (const Prefab* t : templates_of(v))
               if (t && !t->nodes.empty() && t->nodes.front().tag != r.tag)
                 report("template \"" + t->id + "\" must carry the tag \"" + r.tag + "\" on its root" +
                        (t->nodes.front().tag.empty() ? "" : " (it has \"" + t->nodes.front().tag + "\")"));
@@ -832,6 +836,15 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
           }
           case Requirement::Kind::Set:
             if (!is_set(v)) report("must be set");
+            break;
+          case Requirement::Kind::Class:
+            for (const Prefab* t : templates_of(v)) {
+              if (!t || t->nodes.empty()) continue;
+              bool carries = false;
+              for (const BehaviourSpec& tb : t->nodes.front().behaviours)
+                carries = carries || (tb.cls && tb.cls->name == r.tag);
+              if (!carries) report("template \"" + t->id + "\" must carry " + r.tag + " on its root");
+            }
             break;
           case Requirement::Kind::Link:
             if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))

@@ -60,9 +60,9 @@ TEST(ShippedContent, HasNoProblemAtAll) {
 TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   const auto problems =
       problems_after([](json& s) { named(s, "heart_controller")["name"] = "heart_ledger"; });
-  ASSERT_EQ(problems.size(), 8u);
+  ASSERT_EQ(problems.size(), 10u);
   for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap",
-                                "work_2_tap", "bus_tap", "taxi_tap"}) {
+                                "work_2_tap", "bus_tap", "taxi_tap", "donguri_tap", "ufo_tap"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",
