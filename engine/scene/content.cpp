@@ -796,6 +796,11 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
         auto report = [&](const std::string& message) {
           problem(prefab.file, node_label(prefab, ni, is_template), label, message);
         };
+        if (r.kind == Requirement::Kind::Node) {
+          if (r.check)
+            if (const std::string message = r.check(prefab.nodes[ni]); !message.empty()) report(message);
+          continue;
+        }
         const FieldInfo* field = b.cls->field(r.field);
         if (!field) {
           report("the class requires a field it does not have");
@@ -825,6 +830,8 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
           }
           case Requirement::Kind::Set:
             if (!is_set(v)) report("must be set");
+            break;
+          case Requirement::Kind::Node:
             break;
         }
       }
