@@ -21,6 +21,7 @@ std::vector<ArtPiece> catalogue() {
   add_more_items(out);
   add_sky(out);
   add_scenery(out);
+  add_water_jet(out);
   return out;
 }
 
