@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ class MachineScene : public RoadScene {
   const eng::AudioClip* clip(const std::string& name) {
     clips.push_back({name, name + ".wav", 0.5, nullptr});
     return &clips.back();
+  }
+
+  // How many times a clip was played.
+  long heard(const std::string& clip) const {
+    const auto all = sounds();
+    return std::count(all.begin(), all.end(), clip);
   }
 
   std::vector<eng::Object*> live_named(const std::string& name) const {
