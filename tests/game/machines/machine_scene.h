@@ -15,13 +15,15 @@ class MachineScene : public RoadScene {
  public:
   static constexpr float kUp = 1 / 0.01562f;
 
+  explicit MachineScene(eng::WorldConfig config = {}) : RoadScene(config), frame_time(config.frame_time) {}
+
   // Builds the scene and runs its first frame (the board and the ledger start).
   void start() {
     build();
     world.step();
   }
 
-  void seconds(double s) { world.run_frames(static_cast<int>(std::lround(s * 60))); }
+  void seconds(double s) { world.run_frames(static_cast<int>(std::lround(s / frame_time))); }
 
   // A set of working vehicles at these offsets (world units at resting scale) from the group.
   const eng::Prefab* vehicle_group(const std::string& id, const std::vector<eng::Vec3>& offsets) {
@@ -78,6 +80,7 @@ class MachineScene : public RoadScene {
     return out;
   }
 
+  double frame_time;
   eng::AnimController work_anim = [] {
     eng::AnimController a;
     a.name = "work";
