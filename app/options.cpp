@@ -61,7 +61,8 @@ const char* usage() {
          "             [--ads fill|fail|no-fill|closed-early]\n"
          "             [--consent not-required|required|obtained|update-error|form-error]\n"
          "             [--screenshot FILE [--screenshot-frame N]]...\n"
-         "  train-ride [--data-dir DIR] [--content DIR]     (the game in a window)\n";
+         "  train-ride [--data-dir DIR] [--content DIR] [--ads MODE] [--consent MODE]   (the game in a "
+         "window)\n";
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args) {
@@ -119,7 +120,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
                        flag == "--ads" || flag == "--consent" || flag == "--size";
     if (!known) return fail("unknown option " + flag);
     if (!value(v)) return fail(flag + " needs a value");
-    if (flag != "--content" && flag != "--data-dir") headless_only.push_back(flag);
+    // The window game plays against the desktop services, which --ads and --consent set as well.
+    if (flag != "--content" && flag != "--data-dir" && flag != "--ads" && flag != "--consent")
+      headless_only.push_back(flag);
 
     if (flag == "--content") {
       o.content_dir = v;

@@ -81,7 +81,8 @@ struct Requirement {
     MinSize,  // a list field holds at least `count` entries
     Tag,      // every template of a template (or template list) field has a root tagged `tag`
     Set,      // a single-valued reference field is set; a list field is not empty
-    Node      // `check` passes on the node that carries the class (its placement, say)
+    Node,     // `check` passes on the node that carries the class (its placement, say)
+    Link      // a text field, when set, holds an https link or a store application's link
   };
   Kind kind;
   std::string field;
@@ -267,6 +268,10 @@ class ClassBuilder {
   //   c.require_node("position", [](const NodeSpec& n) { return n.position.y <= -1 ? "" : "too high"; });
   ClassBuilder& require_node(std::string what, std::function<std::string(const NodeSpec&)> check) {
     info_.requirements.push_back({Requirement::Kind::Node, std::move(what), 0, {}, std::move(check)});
+    return *this;
+  }
+  ClassBuilder& require_link(std::string field_name) {
+    info_.requirements.push_back({Requirement::Kind::Link, std::move(field_name), 0, {}, {}});
     return *this;
   }
 

@@ -27,6 +27,7 @@ class PreferenceStore;
 class SaveStore;
 class AdsService;
 class ConsentService;
+struct Settings;
 class EventTrace;
 
 // The platform services the behaviours reach through the world. Owned by the app (or a test).
@@ -37,6 +38,7 @@ struct Services {
   AdsService* ads = nullptr;
   ConsentService* consent = nullptr;
   AudioOut* audio = nullptr;
+  const Settings* settings = nullptr;  // the content's settings file
   // Sounds and scene loads are reported here, and the ads and consent services report theirs (null: off).
   EventTrace* trace = nullptr;
 };

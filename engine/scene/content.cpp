@@ -163,6 +163,7 @@ std::vector<Image*> Content::images() {
 
 void Content::attach(World& world) const {
   world.set_scene_source([this](const std::string& name) { return scene(name); });
+  world.services().settings = &settings_;
 }
 
 AudioClip& Content::add_clip(const std::string& name, double length) {
@@ -208,6 +209,8 @@ bool Content::load(const fs::path& folder) {
     }
   };
   if (fs::exists(folder / "game.json", ec)) read_each({folder / "game.json"}, &Content::read_game);
+  if (fs::exists(folder / "settings.json", ec))
+    read_each({folder / "settings.json"}, &Content::load_settings_from_string);
   read_each(list_files(folder, "anim", ".json", true), &Content::read_controllers);
   read_each(list_files(folder, "templates", ".json", true), &Content::read_templates);
   read_each(list_files(folder, "scenes", ".json", false), &Content::read_scene);
@@ -299,6 +302,10 @@ void Content::load_scene_from_string(std::string_view text, const std::string& f
 void Content::load_templates_from_string(std::string_view text, const std::string& file) {
   read_templates(text, file);
   build();
+}
+
+void Content::load_settings_from_string(std::string_view text, const std::string& file) {
+  settings_ = read_settings(text, file, problems_);
 }
 
 void Content::load_controllers_from_string(std::string_view text, const std::string& file) {
@@ -830,6 +837,10 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
           }
           case Requirement::Kind::Set:
             if (!is_set(v)) report("must be set");
+            break;
+          case Requirement::Kind::Link:
+            if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))
+              report("\"" + *link + "\" is not an https link or a store link");
             break;
           case Requirement::Kind::Node:
             break;

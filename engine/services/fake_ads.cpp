@@ -86,7 +86,10 @@ struct FakeAds::FullScreenState {
   std::string unit_id;
   bool shown = false;
   bool open = false;
-  bool destroyed = false;  // destroy() called or the ad released
+  bool ended = false;                       // closed early: the pending reward and closed events are void
+  bool destroyed = false;                   // destroy() called or the ad released
+  double ends_at = 0;                       // game time at which the ad ends by itself
+  std::weak_ptr<FullScreenAd> handle = {};  // the ad, once shown
 };
 
 class FakeAds::Rewarded final : public RewardedAd, public std::enable_shared_from_this<Rewarded> {
@@ -179,8 +182,31 @@ std::optional<FakeAds::BannerRecord> FakeAds::visible_banner() const {
 }
 
 bool FakeAds::full_screen_open() const {
-  return std::any_of(full_screens_.begin(), full_screens_.end(),
-                     [](const auto& state) { return state->open && !state->destroyed; });
+  return open_ad().has_value();
+}
+
+std::optional<FakeAds::OpenAd> FakeAds::open_ad() const {
+  for (const auto& state : full_screens_)
+    if (state->open && !state->destroyed)
+      return OpenAd{state->kind, std::max(0.0, state->ends_at - state->world.time())};
+  return std::nullopt;
+}
+
+bool FakeAds::close_early() {
+  for (const auto& state : full_screens_) {
+    if (!state->open || state->destroyed) continue;
+    state->open = false;
+    state->ended = true;
+    report(state->world, state->kind, "close_early", state->unit_id);
+    post(state->world, state->owner, 0, [state, ad = state->handle] {
+      std::shared_ptr<FullScreenAd> held = ad.lock();
+      if (!held || state->destroyed) return;
+      report(state->world, state->kind, "closed", state->unit_id);
+      if (auto closed = held->on_closed) closed();
+    });
+    return true;
+  }
+  return false;
 }
 
 // --- AdsService ---
@@ -275,11 +301,12 @@ void FakeAds::show_full_screen(const std::shared_ptr<FullScreenState>& state, st
   if (state->destroyed) return;
   shows_.push_back({state->kind, state->unit_id, state->world.frame()});
   report(state->world, state->kind, "show", state->unit_id);
-  // Each event runs only while the ad is still held and not destroyed.
+  state->handle = ad;
+  // Each event runs only while the ad is still held and not destroyed, and (once shown) not closed early.
   auto deliver = [state, ad](const char* name, auto event, std::vector<TraceField> details = {}) {
     return [state, ad, name, event, details] {
       std::shared_ptr<FullScreenAd> held = ad.lock();
-      if (!held || state->destroyed) return;
+      if (!held || state->destroyed || state->ended) return;
       report(state->world, state->kind, name, state->unit_id, details);
       event(*held);
     };
@@ -297,6 +324,7 @@ void FakeAds::show_full_screen(const std::shared_ptr<FullScreenState>& state, st
   state->shown = true;
   const ShowOutcome outcome = take_show(state->kind);
   if (outcome.error) return show_failed(*outcome.error);
+  state->ends_at = state->world.time() + outcome.seconds_on_screen;
   post(state->world, state->owner, 0, deliver("opened", [state](FullScreenAd& a) {
          state->open = true;
          if (auto opened = a.on_opened) opened();

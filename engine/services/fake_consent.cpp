@@ -47,10 +47,12 @@ class FakeConsent::Form final : public ConsentForm {
   void show(std::function<void(std::optional<ConsentError>)> done) override {
     FakeConsent& consent = consent_;
     World& world = world_;
+    const ObjectId owner = owner_;
     report(world, "form.show");
-    world.system<ServiceCallbacks>().post(
-        owner_, consent.script.delay_seconds,
-        [&consent, &world, done = std::move(done)] { done(consent.present_form(world)); });
+    world.system<ServiceCallbacks>().post(owner_, consent.script.delay_seconds,
+                                          [&consent, &world, owner, done = std::move(done)]() mutable {
+                                            consent.present_form(world, owner, std::move(done));
+                                          });
   }
 
  private:
@@ -80,21 +82,23 @@ void FakeConsent::update(Behaviour& owner, const ConsentRequestParameters& param
 
 void FakeConsent::load_and_show_form_if_required(Behaviour& owner, Done done) {
   World& world = owner.world();
+  const ObjectId id = owner.object().id();
   report(world, "form.if_required");
-  world.system<ServiceCallbacks>().post(owner, script.delay_seconds, [this, &world, done = std::move(done)] {
-    if (status_ != ConsentStatus::Required) {
-      report(world, "form.not_required", status_details(status_));
-      return done(std::nullopt);
-    }
-    ++form_loads_;
-    report(world, "form.load");
-    if (auto error = form_load_failure()) {
-      report(world, "form.load_failed", error_details(*error));
-      return done(error);
-    }
-    report(world, "form.show");
-    done(present_form(world));
-  });
+  world.system<ServiceCallbacks>().post(owner, script.delay_seconds,
+                                        [this, &world, id, done = std::move(done)]() mutable {
+                                          if (status_ != ConsentStatus::Required) {
+                                            report(world, "form.not_required", status_details(status_));
+                                            return done(std::nullopt);
+                                          }
+                                          ++form_loads_;
+                                          report(world, "form.load");
+                                          if (auto error = form_load_failure()) {
+                                            report(world, "form.load_failed", error_details(*error));
+                                            return done(error);
+                                          }
+                                          report(world, "form.show");
+                                          present_form(world, id, std::move(done));
+                                        });
 }
 
 void FakeConsent::load_form(Behaviour& owner, FormLoaded done) {
@@ -123,15 +127,32 @@ std::optional<ConsentError> FakeConsent::form_load_failure() const {
   return std::nullopt;
 }
 
-std::optional<ConsentError> FakeConsent::present_form(World& world) {
+void FakeConsent::present_form(World& world, ObjectId owner, Done done) {
   if (script.form_show_error) {
     report(world, "form.show_failed", error_details(*script.form_show_error));
-    return script.form_show_error;
+    return done(script.form_show_error);
   }
   ++forms_shown_;
+  if (!script.player_answers) {
+    status_ = script.status_after_form;
+    report(world, "form.answered", status_details(status_));
+    return done(std::nullopt);
+  }
+  // A second form shown while one waits takes its place; the first is never answered.
+  waiting_ = Waiting{&world, owner, std::move(done)};
+}
+
+bool FakeConsent::answer_form(bool personalised) {
+  if (!waiting_) return false;
+  Waiting waiting = std::move(*waiting_);
+  waiting_.reset();
   status_ = script.status_after_form;
-  report(world, "form.answered", status_details(status_));
-  return std::nullopt;
+  personalised_ = personalised;
+  report(*waiting.world, "form.answered",
+         {{"status", std::string(consent_status_name(status_))}, {"personalised", personalised}});
+  waiting.world->system<ServiceCallbacks>().post(waiting.owner, 0,
+                                                 [done = std::move(waiting.done)] { done(std::nullopt); });
+  return true;
 }
 
 }  // namespace eng

@@ -10,6 +10,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+
+#include "app/game_content.h"
+#include "engine/backend/sdl/png_renderer.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+#include "engine/services/desktop_ads.h"
+#include "engine/system/scripted_system.h"
 
 namespace {
 
@@ -77,6 +85,64 @@ TEST(GoldenImage, RideSceneLooksAsKept) {
     // Small differences in font or rasteriser versions are allowed; a moved or missing picture is not.
     EXPECT_LT(differing_share(now, kept, 24), 0.005) << lang;
   }
+  fs::remove_all(dir);
+}
+
+struct AdOwner : eng::Behaviour {};
+
+// Compares a shot with the picture kept under tests/app/golden (or replaces it, when asked to).
+void expect_as_kept(const fs::path& shot, const std::string& name) {
+  const fs::path golden = fs::path(TRAIN_RIDE_SOURCE_DIR) / "tests/app/golden" / name;
+  if (std::getenv("TRAIN_RIDE_UPDATE_GOLDEN"))
+    fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+  const Picture now = load(shot), kept = load(golden);
+  ASSERT_EQ(now.width, 1280) << name;
+  ASSERT_EQ(kept.width, now.width) << golden;
+  ASSERT_EQ(kept.height, now.height) << golden;
+  EXPECT_LT(differing_share(now, kept, 24), 0.005) << name;
+}
+
+// The desktop's house banner in the bottom strip, then the little break over it (a second into its
+// countdown), drawn from the shipped content's templates and art.
+TEST(GoldenImage, HouseBannerAndBreakCardLookAsKept) {
+  const fs::path dir = fs::temp_directory_path() / ("train-ride-ads-golden-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  eng::Content content;
+  ASSERT_TRUE(content.load(TRAIN_RIDE_SOURCE_DIR "/content"));
+  eng::ScriptedSystem system;
+  system.set_language("Japanese");
+  eng::DesktopAds ads;
+  {
+    eng::World world;
+    world.services().system = &system;
+    world.services().ads = &ads;
+    world.input().set_screen_size(1280, 720);
+    world.system<eng::DesktopScreen>().attach(&ads, nullptr, app::desktop_looks(content));
+    eng::Behaviour& owner = world.create_object("owner").add<AdOwner>();
+    auto run_seconds = [&](double seconds) {
+      const double until = world.time() + seconds;
+      while (world.time() < until - 1e-9) world.step();
+    };
+
+    auto banner = ads.create_banner_view(owner, "unit-b", ads.full_width_adaptive_banner_size(),
+                                         eng::AdPosition::Bottom);
+    banner->load({});
+    std::shared_ptr<eng::RewardedAd> ad;
+    ads.load_rewarded(owner, "unit-r", {}, [&](auto loaded, auto) { ad = loaded; });
+    run_seconds(eng::DesktopAds::kLoadSeconds + 0.1);
+    ASSERT_TRUE(ad);
+
+    eng::RenderOptions render;
+    render.content_dir = TRAIN_RIDE_SOURCE_DIR "/content";
+    eng::PngRenderer camera(1280, 720, world.log(), render);
+    std::string error;
+    ASSERT_TRUE(camera.render(world, dir / "ads_banner.png", &error)) << error;
+    ad->show([](const eng::Reward&) {});
+    run_seconds(1);
+    ASSERT_TRUE(camera.render(world, dir / "ads_break_ja.png", &error)) << error;
+  }
+  expect_as_kept(dir / "ads_banner.png", "ads_banner.png");
+  expect_as_kept(dir / "ads_break_ja.png", "ads_break_ja.png");
   fs::remove_all(dir);
 }
 

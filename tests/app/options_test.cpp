@@ -71,6 +71,12 @@ TEST(Options, ReadsEventsServiceModesAndScreenSize) {
     EXPECT_EQ(p.options.width, c.width) << c.args.front();
     EXPECT_EQ(p.options.height, c.height) << c.args.front();
   }
+  // The window game takes the service modes too (its desktop services follow them).
+  const auto window = parse({"--consent", "required", "--ads", "closed-early"});
+  ASSERT_EQ(window.error, "");
+  EXPECT_EQ(window.options.mode, app::Options::Mode::Window);
+  EXPECT_EQ(window.options.consent, C::Required);
+  EXPECT_EQ(window.options.ads, A::ClosedEarly);
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -102,7 +108,7 @@ TEST(Options, RejectsBadCommandLines) {
       {{"--headless", "--frames", "5", "--size", "1280x8193"}, "--size: \"1280x8193\""},
       {{"--headless", "--frames", "5", "--size", "-640x480"}, "--size: \"-640x480\""},
       {{"--headless", "--frames", "5", "--size", "640X480"}, "--size: \"640X480\""},
-      {{"--ads", "fail"}, "--ads is only for --headless"},
+      {{"--script", "s.txt"}, "--script is only for --headless"},
       {{"--size", "640x480"}, "--size is only for --headless"},
       {{"--events", "e.jsonl"}, "--events is only for --headless"},
   };

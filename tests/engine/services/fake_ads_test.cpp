@@ -266,9 +266,11 @@ TEST(DesktopAds, BannerAndRewardedSucceedAfterTheirDelays) {
 
   bool rewarded = false;
   ad->show([&](const eng::Reward&) { rewarded = true; });
-  world.run_frames(60);
+  const int break_frames = static_cast<int>(eng::DesktopAds::kOnScreenSeconds * 60);
+  world.run_frames(break_frames - 1);
   EXPECT_TRUE(ads.full_screen_open());
-  world.run_frames(61);
+  EXPECT_FALSE(rewarded);
+  world.run_frames(2);
   EXPECT_TRUE(rewarded);
   EXPECT_FALSE(ads.full_screen_open());
 }

@@ -60,9 +60,9 @@ TEST(ShippedContent, HasNoProblemAtAll) {
 TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   const auto problems =
       problems_after([](json& s) { named(s, "heart_controller")["name"] = "heart_ledger"; });
-  ASSERT_EQ(problems.size(), 5u);
+  ASSERT_EQ(problems.size(), 6u);
   for (const std::string tap :
-       {"car_tap", "densha_tap", "hataraku_tap", "jukys_tap", "hataraku_kinkyu_tap"}) {
+       {"car_tap", "densha_tap", "AdMobReward", "hataraku_tap", "jukys_tap", "hataraku_kinkyu_tap"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",
