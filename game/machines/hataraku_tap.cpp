@@ -8,19 +8,19 @@
 using eng::Vec3;
 
 namespace {
-using H = hataraku_tap;
+using T = hataraku_tap::Trick;
 using A = Audio_Controller;
 }  // namespace
 
 const hataraku_tap::TrickEntry hataraku_tap::kTricks[kTrickDraws] = {
-    {&H::MoveUp, &A::po_se},               // 0
-    {&H::MoveForward, &A::mix_se_se},      // 1
-    {&H::JumpAndMove, &A::paf_se},         // 2
-    {&H::MoveUpAndRotate_1, &A::boin_se},  // 3
-    {&H::MoveUpAndRotate_2, &A::boin_se},  // 4
-    {&H::Moveback, &A::carhorn2_se},       // 5
-    {&H::MoveUpAndRotate_3, &A::fuii_se},  // 6
-    {&H::MoveUpAndRotate_4, &A::fuii_se},  // 7
+    {T::MoveUp, &A::po_se},               // 0
+    {T::MoveForward, &A::mix_se_se},      // 1
+    {T::JumpAndMove, &A::paf_se},         // 2
+    {T::MoveUpAndRotate_1, &A::boin_se},  // 3
+    {T::MoveUpAndRotate_2, &A::boin_se},  // 4
+    {T::Moveback, &A::carhorn2_se},       // 5
+    {T::MoveUpAndRotate_3, &A::fuii_se},  // 6
+    {T::MoveUpAndRotate_4, &A::fuii_se},  // 7
 };
 
 void hataraku_tap::Awake() {
@@ -51,8 +51,34 @@ void hataraku_tap::play_trick(int r) {
   if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f)
     tweens.move(object(), O, 0).ease(eng::Ease::OutBounce).link(object());
   ikkaitap = 1;
-  (this->*kTricks[r].trick)();
-  if (SE_script) (SE_script->*kTricks[r].sound)();
+  const TrickEntry& entry = kTricks[r];
+  switch (entry.trick) {
+    case Trick::MoveUp:
+      MoveUp();
+      break;
+    case Trick::MoveForward:
+      MoveForward();
+      break;
+    case Trick::JumpAndMove:
+      JumpAndMove();
+      break;
+    case Trick::MoveUpAndRotate_1:
+      MoveUpAndRotate_1();
+      break;
+    case Trick::MoveUpAndRotate_2:
+      MoveUpAndRotate_2();
+      break;
+    case Trick::Moveback:
+      Moveback();
+      break;
+    case Trick::MoveUpAndRotate_3:
+      MoveUpAndRotate_3();
+      break;
+    case Trick::MoveUpAndRotate_4:
+      MoveUpAndRotate_4();
+      break;
+  }
+  if (SE_script) (SE_script->*entry.sound)();
   TrySpawnHeart();
 }
 

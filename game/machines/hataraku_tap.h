@@ -19,7 +19,16 @@ struct Prefab;
 // its group; if the group was replaced meanwhile, the vehicle goes with it.
 class hataraku_tap : public eng::Behaviour {
  public:
-  using Trick = void (hataraku_tap::*)();
+  enum class Trick {
+    MoveUp,
+    MoveForward,
+    JumpAndMove,
+    MoveUpAndRotate_1,
+    MoveUpAndRotate_2,
+    Moveback,
+    MoveUpAndRotate_3,
+    MoveUpAndRotate_4
+  };
   using Sound = void (Audio_Controller::*)();
   struct TrickEntry {
     Trick trick;

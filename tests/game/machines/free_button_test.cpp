@@ -76,15 +76,15 @@ TEST_F(FreeButtons, AMachineGroupButtonReplacesTheGroupOnceAtRestingSize) {
                      : cls == "jyukys_BTN2"
                          ? button(cls, {{"jyukys", V{vehicles}}, {"kirakirarinn", V{scene.clip("chime")}}})
                          : button(cls, {{"jyukys", V{vehicles}}});
-    eng::Object* before = group();
-    ASSERT_NE(before, nullptr);
+    const eng::WeakRef before = group();
+    ASSERT_TRUE(before);
     scene.ride->SetBig_reset(2);  // grown by the special period
 
     b.get<MachineGroupButton>()->onClickAct();
     scene.world.step();
     EXPECT_EQ(scene.sounds(), std::vector<std::string>{row.sparkle});
     EXPECT_EQ(scene.ride->Big_reset(), 0);
-    EXPECT_FALSE(before->live());
+    EXPECT_FALSE(before) << "the old group is gone";
     ASSERT_NE(group(), nullptr);
     EXPECT_EQ(group()->name(), "hataraku");
     EXPECT_TRUE(near(group()->position(), row.place));
