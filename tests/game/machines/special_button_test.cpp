@@ -52,7 +52,6 @@ class SpecialButtons : public ::testing::Test {
 }  // namespace
 
 TEST_F(SpecialButtons, EachLivesSixtySecondsPutsTheSceneBackAndEndsThePeriodOnce) {
-
   eng::Object& grow = button("sp_big_BTN", {});
   eng::Object& dump = button("sp_big_dump_BTN", {{"bigdump_list", V{big}}, {"jyukys", V{resting}}});
   eng::Object& trailer = button("sp_big_trailer_BTN", {{"bigtrailer", V{trailers}}}, "SP_04");
