@@ -810,6 +810,11 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
         auto report = [&](const std::string& message) {
           problem(prefab.file, node_label(prefab, ni, is_template), label, message);
         };
+        if (r.kind == Requirement::Kind::Node) {
+          if (r.check)
+            if (const std::string message = r.check(prefab.nodes[ni]); !message.empty()) report(message);
+          continue;
+        }
         const FieldInfo* field = b.cls->field(r.field);
         if (!field) {
           report("the class requires a field it does not have");
@@ -849,6 +854,8 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
           case Requirement::Kind::Link:
             if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))
               report("\"" + *link + "\" is not an https link or a store link");
+            break;
+          case Requirement::Kind::Node:
             break;
         }
       }

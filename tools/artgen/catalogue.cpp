@@ -22,6 +22,7 @@ std::vector<ArtPiece> catalogue() {
   add_sky(out);
   add_scenery(out);
   add_signs(out);
+  add_water_jet(out);
   add_ads(out);
   return out;
 }

@@ -35,6 +35,7 @@ void add_more_items(std::vector<ArtPiece>& out);
 void add_sky(std::vector<ArtPiece>& out);
 void add_scenery(std::vector<ArtPiece>& out);
 void add_signs(std::vector<ArtPiece>& out);
+void add_water_jet(std::vector<ArtPiece>& out);
 void add_ads(std::vector<ArtPiece>& out);
 
 // An index as the picture names write it: 7 -> "07".

@@ -60,9 +60,15 @@ TEST(ShippedContent, HasNoProblemAtAll) {
 TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   const auto problems =
       problems_after([](json& s) { named(s, "heart_controller")["name"] = "heart_ledger"; });
-  ASSERT_EQ(problems.size(), 10u);
-  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap",
-                                "work_2_tap", "bus_tap", "taxi_tap", "donguri_tap", "ufo_tap"}) {
+  // Every class that pays a heart declares the ledger; each is reported, and nothing else is.
+  ASSERT_FALSE(problems.empty());
+  for (const std::string& p : problems) {
+    EXPECT_EQ(p.rfind("scenes/MainScene.json: heart_controller: ", 0), 0u) << p;
+    EXPECT_NE(p.find(".partner: no such object in the scene"), std::string::npos) << p;
+  }
+  for (const std::string tap :
+       {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap", "work_2_tap", "bus_tap", "taxi_tap",
+        "donguri_tap", "ufo_tap", "hataraku_tap", "jukys_tap", "hataraku_kinkyu_tap"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",
