@@ -22,6 +22,7 @@ std::vector<ArtPiece> catalogue() {
   add_sky(out);
   add_scenery(out);
   add_ads(out);
+  add_menus(out);
   return out;
 }
 
