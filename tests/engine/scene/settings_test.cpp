@@ -75,9 +75,9 @@ TEST(Settings, ReadsWhatIsWellFormedAndReportsTheRest) {
   EXPECT_EQ(s.consent_test_devices, Strings{"0123456789abcdef0123456789abcdef"});
 
   // The developer's name goes into captions: plain text of a sensible length.
-  for (const auto& [value, good] : {std::pair{R"("QUILBO")", true}, std::pair{R"("くいるぼ")", true},
-                                    std::pair{R"("")", false}, std::pair{R"("<b>Maker</b>")", false},
-                                    std::pair{R"("a\nb")", false}, std::pair{R"(7)", false}}) {
+  for (const auto& [value, good] :
+       {std::pair{R"("QUILBO")", true}, std::pair{R"("くいるぼ")", true}, std::pair{R"("")", false},
+        std::pair{R"("<b>Maker</b>")", false}, std::pair{R"("a\nb")", false}, std::pair{R"(7)", false}}) {
     SCOPED_TRACE(value);
     problems.clear();
     const eng::Settings named =
