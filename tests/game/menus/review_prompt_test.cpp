@@ -62,7 +62,7 @@ class ReviewPrompt : public MenusFixture {
   }
 
   // One start of the ride: the manager and the launch counter; the stores kept between starts.
-  void start(const std::string& language = "English") {
+  void start(const std::string& language = "English", bool force_2kai = false, bool force_3kai = false) {
     if (review.empty()) make_templates();
     build(language, [&](Builder& scene) {
       scene.node("StoreReviewManager", -1);
@@ -70,7 +70,9 @@ class ReviewPrompt : public MenusFixture {
           "StoreReviewManager",
           {{"RATE_btn_j", V{rate_btn[0]}}, {"RATE_btn_e", V{rate_btn[1]}}, {"canvas", V{eng::NodeRef{1}}}});
       scene.node("StoreReviewController", -1);
-      scene.behaviour("StoreReviewManager_controller", {{"star_btn", V{star_btn}}});
+      scene.behaviour(
+          "StoreReviewManager_controller",
+          {{"star_btn", V{star_btn}}, {"ForceTest_2kai", V{force_2kai}}, {"ForceTest_3kai", V{force_3kai}}});
       add_fields(scene.prefab().nodes.back().behaviours[0], opener_fields());
     });
   }
@@ -116,6 +118,24 @@ TEST_F(ReviewPrompt, OpensAtTheThirdStartAndShowsTheStarButtonFromTheFourth) {
   tap_tag("star_btn");
   EXPECT_EQ(world->find_with_tag("review")->name(), "review_j");
   EXPECT_EQ(stars(), "ooooo");
+}
+
+TEST_F(ReviewPrompt, TheDebugSwitchesPresetTheCounterAndForgetAReview) {
+  struct Case {
+    bool force_2kai, force_3kai;
+    bool prompt, star_button;
+  };
+  for (const Case& c :
+       {Case{true, false, true, false}, Case{false, true, false, true}, Case{true, true, false, true}}) {
+    SCOPED_TRACE(std::to_string(c.force_2kai) + std::to_string(c.force_3kai));
+    device.saves->SetInt("review", 1);
+    device.saves->SetInt("kidou_rev", 0);
+    start("English", c.force_2kai, c.force_3kai);
+    EXPECT_EQ(count_tag("review") == 1, c.prompt);
+    EXPECT_EQ(count_tag("star_btn") == 1, c.star_button);
+    EXPECT_EQ(stored("review"), 0);
+    EXPECT_EQ(stored("kidou_rev"), 3);
+  }
 }
 
 TEST_F(ReviewPrompt, TheStarsChoices) {
