@@ -165,6 +165,7 @@ class World::Instantiation final : public ObjectResolver {
       o.local_scale_ = n.scale;
       o.shown_ = n.shown;
       o.canvas_ = n.canvas;
+      o.anchor_ = n.anchor;
       if (n.sprite) {
         Sprite& s = o.add_sprite();
         s.image = n.sprite->image;
@@ -180,6 +181,8 @@ class World::Instantiation final : public ObjectResolver {
         t.size = n.text->size;
         t.color = n.text->color;
         t.align = n.text->align;
+        t.box_width = n.text->box_width;
+        t.box_height = n.text->box_height;
       }
       if (n.audio) {
         AudioSource& a = o.add_audio();

@@ -70,6 +70,7 @@ class World {
   float delta_time() const { return clock_.delta_time(); }
   uint64_t frame() const { return clock_.frame(); }
   Input& input() { return input_; }
+  const Input& input() const { return input_; }
   Services& services() { return services_; }
   Scheduler& scheduler() { return scheduler_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -78,18 +79,29 @@ class Input {
     last_ = *p;
   }
 
-  // The world point under a pixel: the view is view_height units tall and centred on the origin.
+  // The world point under a pixel: the view is centred on the origin (see pixels_per_unit).
   Vec3 screen_to_world(float px, float py) const {
-    const float units_per_pixel = kViewHeight / height_;
+    const float units_per_pixel = 1.0f / pixels_per_unit(width_, height_);
     return {(px - width_ * 0.5f) * units_per_pixel, (py - height_ * 0.5f) * units_per_pixel, 0};
   }
   // The pixel over a world point (inverse of screen_to_world; z ignored).
   Vec3 world_to_screen(const Vec3& p) const {
-    const float pixels_per_unit = height_ / kViewHeight;
-    return {p.x * pixels_per_unit + width_ * 0.5f, p.y * pixels_per_unit + height_ * 0.5f, 0};
+    const float ppu = pixels_per_unit(width_, height_);
+    return {p.x * ppu + width_ * 0.5f, p.y * ppu + height_ * 0.5f, 0};
   }
+  // The world units the screen shows across and up.
+  float view_width() const { return width_ / pixels_per_unit(width_, height_); }
+  float view_height() const { return height_ / pixels_per_unit(width_, height_); }
 
+  // The reference view, a 16:9 box kViewWidth x kViewHeight units (1280 x 720 pixels at 72 per unit). Every
+  // screen shows it whole: a wider screen shows more width, a narrower one more height, so the game and its
+  // controls never lose what they show at 16:9.
   static constexpr float kViewHeight = 10.0f;
+  static constexpr float kViewWidth = kViewHeight * 16.0f / 9.0f;
+  static float pixels_per_unit(float width, float height) {
+    // Written so that 16:9 sizes come out exact (1280 x 720: 72).
+    return std::min(height / kViewHeight, width * 9.0f / (16.0f * kViewHeight));
+  }
 
  private:
   Pointer* find(int id) {

@@ -12,6 +12,11 @@
 #include "game/ride/Audio_Controller.h"
 #include "game/ride/GameControllerScript.h"
 
+// Declared here, defined in game/traffic (the lane controllers include this header themselves).
+class kinkyu_Script;
+class Taxi_Script;
+class work_Script;
+
 // The scene's shared objects, each named once: declare the ones a class looks up in its registration,
 // `c.partner(kHeartLedger)`, so that the content check reports a scene that lacks one, and look them up with
 // the helpers below (or `find_partner(world, kHeartLedger)`). A lookup finds the earliest-created live,
@@ -33,11 +38,11 @@ inline constexpr eng::Partner<StoreReviewManager> kStoreReviewManager{"StoreRevi
 inline constexpr eng::Partner<ParentalGate> kParentalGate{"_ScriptFolder"};
 inline constexpr eng::Partner<eng::Object> kLoadPanel{"Canvas/LoadPanel"};
 // Objects whose classes come with later features; typed once those classes exist.
-inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};    // ads and consent
-inline constexpr eng::Partner<eng::Object> kTaxiObject{"TaxiObject"};      // the taxi service
-inline constexpr eng::Partner<eng::Object> kKinkyuObject{"KinkyuObject"};  // the emergency lane
-inline constexpr eng::Partner<eng::Object> kWorkObject{"WorkObject"};      // the work lane
-inline constexpr eng::Partner<eng::Object> kUFOObject{"UFOObject"};        // the UFO spawner
+inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};      // ads and consent
+inline constexpr eng::Partner<Taxi_Script> kTaxiObject{"TaxiObject"};        // the taxi service
+inline constexpr eng::Partner<kinkyu_Script> kKinkyuObject{"KinkyuObject"};  // the emergency lane
+inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};        // the work lane
+inline constexpr eng::Partner<eng::Object> kUFOObject{"UFOObject"};          // the UFO spawner
 
 // The object at a partner path, or null.
 eng::Object* find_partner_object(eng::World& world, const std::string& path);
@@ -78,15 +83,10 @@ inline eng::Object* find_ad_mob_object(eng::World& world) {
 inline StoreReviewManager* find_store_review_manager(eng::World& world) {
   return find_partner(world, kStoreReviewManager);
 }
-inline eng::Object* find_taxi_object(eng::World& world) {
-  return find_partner(world, kTaxiObject);
-}
-inline eng::Object* find_kinkyu_object(eng::World& world) {
-  return find_partner(world, kKinkyuObject);
-}
-inline eng::Object* find_work_object(eng::World& world) {
-  return find_partner(world, kWorkObject);
-}
+// Defined in partners.cpp, where the traffic classes are complete types.
+Taxi_Script* find_taxi_object(eng::World& world);
+kinkyu_Script* find_kinkyu_object(eng::World& world);
+work_Script* find_work_object(eng::World& world);
 inline eng::Object* find_ufo_object(eng::World& world) {
   return find_partner(world, kUFOObject);
 }

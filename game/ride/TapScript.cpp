@@ -1,7 +1,13 @@
 #include "game/ride/TapScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/world.h"
+#include "engine/media/image.h"
+#include "engine/media/sprite.h"
 #include "game/common/partners.h"
+#include "game/ride/GameControllerScript.h"
 
 TapScript::SpeedStep TapScript::notch_step(float y) {
   if (y > 1.5f && y < 2) return &GameControllerScript::Speed_Down_2;
@@ -55,10 +61,18 @@ void TapScript::Update() {
   if (finger->pressed) preMousePos = now;
   const float dy = now.y - preMousePos.y;
   preMousePos = now;
-  if (zahyou_x > 995) {
+  if (zahyou_x > drag_threshold()) {
     p = object().position();
     object().set_position({p.x, p.y + speed * dy / world().input().screen_height(), p.z});
   }
+}
+
+float TapScript::drag_threshold() const {
+  const eng::Sprite* sprite = object().sprite();
+  const float half =
+      sprite && sprite->image ? std::fabs(sprite->image->width * object().lossy_scale().x) * 0.5f : 0;
+  const eng::Vec3 edge{object().position().x - half - kReach, 0, 0};
+  return std::min(kThreshold, world().input().world_to_screen(edge).x);
 }
 
 void TapScript::CallFunction_Up_1() {

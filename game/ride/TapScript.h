@@ -25,6 +25,13 @@ class TapScript : public eng::Behaviour {
   void GetValue2();
   void GetValue() {}
 
+  // The pixel column a finger must be right of to move the handle: 995, a screen pixel; but where the handle
+  // as drawn lies left of it or within kReach of it (a narrow screen), just left of the handle, so that the
+  // child can drive on every screen.
+  float drag_threshold() const;
+  static constexpr float kThreshold = 995;
+  static constexpr float kReach = 0.25f;  // world units left of the handle's drawn edge
+
  private:
   float zahyou_y = 0.75f;
   float zahyou_x = 995;

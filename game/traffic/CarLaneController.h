@@ -30,7 +30,8 @@ struct CarLane {
 // right; a near-lane car that the train overtakes comes back in the near lane at once. The car is found by
 // its tag every time; the controller keeps no reference to it.
 //
-// Car_Script, Car_Script1 and Car_Script2 are this design, each with its own CarLane.
+// Car_Script, Car_Script1 and Car_Script2 are this design, each with its own CarLane; the emergency lane
+// (kinkyu_Script) adds its rush through the hooks below.
 class CarLaneController : public eng::Behaviour {
  public:
   // Editor field: the car templates of the lane pair, each tagged with the lane pair's tag.
@@ -56,6 +57,17 @@ class CarLaneController : public eng::Behaviour {
 
  protected:
   explicit CarLaneController(const CarLane& lane);
+
+  // Hooks for a lane with more than one pace. The frame's steps, once the base steps are known (`s` is the
+  // copied train speed):
+  virtual void compute_steps(float /*dt*/, float /*s*/) {}
+  // The step a car in the near (far) lane moves by this frame.
+  virtual float near_step() const { return fb_02_speed_ac; }
+  virtual float far_step() const { return fb_02_speed_ac_2; }
+  // The car has left at an edge: its replacement begins.
+  virtual void on_edge() {}
+
+  int current_template() const { return car_shitei; }
 
  private:
   eng::Routine jikansa1();

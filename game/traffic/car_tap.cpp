@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/traffic/road_hop.h"
 
 using eng::Vec3;
 
@@ -87,11 +88,7 @@ void car_tap::play_trick(int draw) {
 }
 
 void car_tap::jamp() {
-  eng::Tweens& tweens = world().system<eng::Tweens>();
-  tweens.sequence()
-      .append(tweens.move_y(object(), originalPosition.y + 0.5f, 0.1f).ease(eng::Ease::OutQuart))
-      .interval(0.01f)
-      .append(tweens.move_y(object(), originalPosition.y, 0.1f).ease(eng::Ease::OutBounce));
+  play_road_hop(object(), originalPosition.y);
 }
 
 // Measured from where the car is now, so slides add up.

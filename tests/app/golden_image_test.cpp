@@ -1,5 +1,6 @@
-// The ride scene as the software renderer draws it at a fixed seed, date and frame, compared with the
-// picture kept beside this test. Regenerate it (after a deliberate change of art or layout) with
+// The scenes as the software renderer draws them at a fixed seed, date and frame (the ride at 16:9, every
+// scene at 4:3 and 21:9), compared with the pictures kept beside this test. Regenerate them (after a
+// deliberate change of art, layout or content, such as new objects in a scene) with
 //   TRAIN_RIDE_UPDATE_GOLDEN=1 build/tests/test_app --gtest_filter='GoldenImage*'
 #include <SDL.h>
 #include <SDL_image.h>
@@ -84,6 +85,51 @@ TEST(GoldenImage, RideSceneLooksAsKept) {
     ASSERT_EQ(kept.height, now.height) << golden;
     // Small differences in font or rasteriser versions are allowed; a moved or missing picture is not.
     EXPECT_LT(differing_share(now, kept, 24), 0.005) << lang;
+  }
+  fs::remove_all(dir);
+}
+
+// Each scene at 4:3 (a tablet), 16:9 and 21:9 (a long phone) in both languages: the controls anchored to
+// their edges, the landscape covering the screen, the texts in their boxes.
+TEST(GoldenImage, EverySceneOnEveryShapeInBothLanguages) {
+  struct Shot {
+    std::string name;
+    const char* scene;
+    const char* lang;
+    const char* size;
+    int frames;
+    const char* extra;  // the intro waits for its notice button on iOS; the ride's first popup is closed
+  };
+  std::vector<Shot> shots;
+  for (const char* lang : {"ja", "en"})
+    for (const auto& [shape, size] :
+         {std::pair{"4x3", "1024x768"}, {"16x9", "1280x720"}, {"21x9", "1680x720"}}) {
+      const std::string tail = std::string("_") + lang + "_" + shape + ".png";
+      shots.push_back({"intro" + tail, "IntroScene", lang, size, 30, "--platform ios"});
+      shots.push_back({"title" + tail, "TitleScene", lang, size, 60, ""});
+      // The ride at 16:9 is kept as ride_ja.png and ride_en.png above.
+      if (std::string(shape) != "16x9") shots.push_back({"ride" + tail, "MainScene", lang, size, 240, ""});
+    }
+  const fs::path dir = fs::temp_directory_path() / ("train-ride-shapes-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const Shot& s : shots) {
+    const fs::path shot = dir / s.name, script = dir / "script.txt";
+    std::ofstream(script) << "10 tap name=CloseBtn\n";
+    const std::string command = std::string(TRAIN_RIDE_BINARY) + " --headless --frames " +
+                                std::to_string(s.frames) + " --seed 3 --scene " + s.scene +
+                                " --today 2026-12-23 --lang " + s.lang + " --size " + s.size + " " + s.extra +
+                                " --data-dir " + (dir / s.name).string() + "_data --script " +
+                                script.string() + " --screenshot " + shot.string() + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const fs::path golden = fs::path(TRAIN_RIDE_SOURCE_DIR) / "tests/app/golden" / s.name;
+    if (std::getenv("TRAIN_RIDE_UPDATE_GOLDEN"))
+      fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
+    const Picture now = load(shot), kept = load(golden);
+    ASSERT_EQ(std::to_string(now.width) + "x" + std::to_string(now.height), s.size) << s.name;
+    ASSERT_EQ(kept.width, now.width) << golden;
+    ASSERT_EQ(kept.height, now.height) << golden;
+    EXPECT_LT(differing_share(now, kept, 24), 0.005) << s.name;
   }
   fs::remove_all(dir);
 }

@@ -70,12 +70,12 @@ outline meets the edges at the same height with zero slope, no object crosses an
 | 4 | 2.5 | 2.6 | 1.2 to 3.8 | far hills (v1: sea with boats) |
 | 3 | 0.55 | 4.2 | -1.55 to 2.65 | fields; the far track, rails at 2.11, just under the rear trains |
 | 2 | 0.55 | 4.2 | -1.55 to 2.65 | houses and trees (v1: palms, huts, lighthouse; v2: snowy pines, snowmen), all below 2.05 so the rear train stays in view |
-| 1 | 1.0 (1.1 after a wrap) | 6.2 | -2.1 to 4.1 | the main track bed: rails with their tops at -1.25 (-1.15 after the first wrap), poles and an overhead wire at 0.08 |
-| 0 | 1.1 | 12.4 | -5.1 to 7.3 | the road: far kerb at -1.40, a lane line at -1.82, double centre line at -2.35, near kerb at -3.05, pavement to -3.6, verge to the bottom of the screen; transparent above the far kerb |
-| sky | -0.8 | 12 (36 wide) | -6.8 to 5.2 | blue blend, sun, clouds (v1 gulls, v2 snowflakes) |
+| 1 | 1.0 (1.1 after a wrap) | 6.2 | -2.1 to 4.1 | the ground behind the main track: grass down behind the road, bushes, and the poles with their hangers, drawn for 1.1 |
+| 0 | 1.1 | 16.4 | -7.1 to 9.3 | the main track seen from the side: its rail (top at -1.25, where the wheels touch) on a strip of ballast, and the overhead wire (0.08); the road: far kerb at -1.40, a lane line at -1.82, double centre line at -2.35, near kerb at -3.05, pavement to -3.6, verge to the bottom of any screen from 4:3 to 21:9; transparent above the far kerb but for the rail and wire |
+| sky | -0.8 | 16.4 (36 wide) | -9 to 7.4 | blue blend from 5.2 to -1.4, sun, clouds (v1 gulls, v2 snowflakes) |
 
-Layer 1 is created at height 1 and wraps to 1.1, so its rails (and wire) sit 0.1 higher after the first wrap, and for
-a while one piece is 0.1 higher than the other at their join.
+Layer 1 is created at height 1 and wraps to 1.1, so for a while one piece is 0.1 higher than the other at their
+join: nothing on it runs on across the join. The rail and the wire, which must join, are on layer 0.
 
 ## Captions
 

@@ -79,9 +79,10 @@ Path sparkle(double cx, double cy, double r) {
 void bands(Svg& svg, double x, double y, double w, double h, Colour top, Colour bottom, int count) {
   const double step = h / count;
   for (int k = 0; k < count; ++k) {
-    // Each band reaches one pixel into the next, so no hairline shows between them.
-    const double extra = k + 1 < count ? 1 : 0;
-    svg.rect(x, y + k * step, w, step + extra,
+    // Each band runs on to the bottom, under the ones after it: two bands that only met (or overlapped by
+    // a pixel) each cover part of the row where they meet when drawn smaller, which leaves a half-clear,
+    // darker hairline there.
+    svg.rect(x, y + k * step, w, h - k * step,
              Style::fill_of(top.mix(bottom, count > 1 ? k / (count - 1.0) : 0)));
   }
 }

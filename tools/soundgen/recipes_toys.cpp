@@ -183,6 +183,37 @@ Buffer heart_button() {
   });
 }
 
+// A lever thrown over: a low "ka" and a latching "chak" a moment later.
+Buffer mode_switch() {
+  Noise noise(seed_for("mode_switch"), to_samples(0.3));
+  Svf click;
+  return render(0.3, [&](double t) {
+    const double first = click.bandpass(noise.next(), 900, 2) * hit(t, 0.0005, 0.01);
+    const double latch = struck(t - 0.09, 620, {{1, 0.7, 0.03}, {2.7, 0.3, 0.015}}, 0.001);
+    const double ka = struck(t, 330, {{1, 0.6, 0.04}, {2.1, 0.2, 0.02}}, 0.001);
+    return static_cast<float>(0.8 * first + ka + latch);
+  });
+}
+
+// A departure chime going up, "pin-pon-pan".
+Buffer depart_go() {
+  static constexpr double kNotes[] = {659.3, 830.6, 987.8};
+  return render(0.62, [&](double t) {
+    double out = 0;
+    for (int k = 0; k < 3; ++k)
+      out += struck(t - k * 0.13, kNotes[k], {{1, 0.8, 0.22}, {2, 0.18, 0.08}, {3, 0.06, 0.04}}, 0.003);
+    return static_cast<float>(out);
+  });
+}
+
+// The train is held: two soft low notes coming down, "pon-pon", like a wooden xylophone.
+Buffer depart_hold() {
+  return render(0.44, [&](double t) {
+    auto note = [](double u, double hz) { return struck(u, hz, {{1, 1, 0.09}, {3.9, 0.25, 0.02}}, 0.002); };
+    return static_cast<float>(0.9 * note(t, 523.3) + note(t - 0.16, 392));
+  });
+}
+
 // The UFO bursting: a soft low "pon", a puff of air and sparkling pings scattering upwards.
 Buffer ufo_bakuha() {
   Noise noise(seed_for("ufo_bakuha"), to_samples(0.9));
@@ -238,6 +269,12 @@ std::vector<ClipRecipe> toy_clips() {
        "`se` of `howtoBtnScript` (the how-to-play button)", false, 1, howto_button},
       {"heart_button", "bouncy two-note \"pyokon\" going up",
        "`se` of `Heart_plus_Btn_Script` (heart button 1)", false, 1, heart_button},
+      {"mode_switch", "a lever thrown over: low \"ka\", then a latching \"chak\"",
+       "`se_off` and `se_on` of `Mascon_mode_BTN` (the mode switch beside the lever)", false, 1, mode_switch},
+      {"depart_go", "departure chime going up \"pin-pon-pan\"",
+       "`se_off` of `Shuppatsu_BTN` (the depart button: the train sets off)", false, 1, depart_go},
+      {"depart_hold", "two soft wooden notes coming down \"pon-pon\"",
+       "`se_on` of `Shuppatsu_BTN` (the depart button: the train is held)", false, 1, depart_hold},
   };
 }
 

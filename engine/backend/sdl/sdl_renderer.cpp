@@ -321,10 +321,11 @@ void SdlRenderer::draw_text(const Item& item) {
 
   const float ppu = view_.pixels_per_unit();
   const float scale = std::fabs(item.scale.y * pose.scale);
-  const float line_px = label.size * scale * ppu;
+  const TextLabel::Layout& laid = texts_.layout(label, draws_);
+  const float line_px = laid.size * scale * ppu;
   if (line_px < 1) return;
-  const int raster_px = static_cast<int>(std::lround(label.size * ppu * raster_scale(scale)));
-  const std::vector<std::string> lines = label.lines();
+  const int raster_px = static_cast<int>(std::lround(laid.size * ppu * raster_scale(scale)));
+  const std::vector<std::string>& lines = laid.lines;
 
   const Vec3 anchor = view_.world_to_pixel(item.matrix.t + pose.offset);
   const float angle = item.rotation + pose.rotation_z;
@@ -337,7 +338,10 @@ void SdlRenderer::draw_text(const Item& item) {
     // Within a pixel of the rendered size, lines are copied pixel for pixel (no stretch).
     const bool exact = std::fabs(line_px - static_cast<float>(raster_px)) <= 1 && angle == 0;
     const float k = exact ? 1.0f : line_px / static_cast<float>(raster_px);
-    const float w = static_cast<float>(line.width) * k;
+    float w = static_cast<float>(line.width) * k;
+    // Small sizes come out a little wider than the size the box was laid out at (hinting); a boxed line is
+    // drawn no wider than laid out, so it stays in its box on every screen.
+    if (i < laid.widths.size()) w = std::min(w, std::ceil(laid.widths[i] * line_px));
     const float h = static_cast<float>(line.height) * k;
     float dx = 0;  // the line's centre from the anchor, before rotation
     if (label.align == TextAlign::Left) dx = w * 0.5f;

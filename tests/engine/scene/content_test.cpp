@@ -77,7 +77,8 @@ const char* kTemplates = R"({"templates": [
 
 const char* kScene = R"({"scene": "Test", "objects": [
   {"name": "Canvas", "canvas": true, "children": [
-    {"name": "LoadPanel", "shown": false, "text": {"text": "loading", "rich": true, "align": "left"}}
+    {"name": "LoadPanel", "shown": false, "anchor": "top_right",
+     "text": {"text": "loading", "rich": true, "align": "left", "box": [4, 1.5]}}
   ]},
   {"name": "Probe", "tag": "probe", "position": [1, 2, 3], "rotation": [0, 0, 90], "scale": [2, 2],
    "sprite": {"image": "cars/red", "color": [1, 0, 0], "order": 4},
@@ -166,6 +167,9 @@ TEST(Content, FixtureLoadsAndInstantiatesWithEveryFieldType) {
   EXPECT_EQ(probe->label->text, "loading");
   EXPECT_TRUE(probe->label->rich);
   EXPECT_EQ(probe->label->align, eng::TextAlign::Left);
+  EXPECT_FLOAT_EQ(probe->label->box_width, 4);
+  EXPECT_FLOAT_EQ(probe->label->box_height, 1.5f);
+  EXPECT_EQ(panel->anchor(), (eng::Vec3{1, 1, 0}));
 
   // Taps: the probe's own target, and a button whose handler is on the probe.
   ASSERT_NE(probe_object->tap_target(), nullptr);
@@ -235,6 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProblemCase{"MalformedJson", "scene", "{\"scene\": \"S\",\n  \"objects\": [}", "", "",
                     "malformed JSON at line 2, column 15"},
+        ProblemCase{"UnknownAnchor", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "anchor": "upper_left"}]})", "A", "anchor",
+                    "expected one of centre, left, right"},
+        ProblemCase{"EmptyTextBox", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "text": {"text": "x", "box": [0, 1]}}]})",
+                    "A", "text.box", "a width above 0"},
         ProblemCase{"UnknownClass", "scene",
                     R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "NoSuchClass"}]}]})",
                     "A", "NoSuchClass", "unknown class"},

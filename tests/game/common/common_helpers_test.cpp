@@ -7,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/partners.h"
 #include "game/common/popup_swell.h"
+#include "game/traffic/Taxi_Script.h"
 #include "tests/support/prefab_builder.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST_F(CommonHelpers, PartnersAreFoundByNameClassAndPathAndGoWithTheirObjects) {
   scene.node("LoadPanel", canvas);
   scene.shown(false);
   scene.node("TaxiObject", -1);
+  scene.behaviour("Taxi_Script");
   scene.node("heart_controller", -1);  // the name without the class
   world.instantiate_scene(scene);
 
@@ -55,7 +57,8 @@ TEST_F(CommonHelpers, PartnersAreFoundByNameClassAndPathAndGoWithTheirObjects) {
   ASSERT_NE(find_load_panel(world), nullptr);
   EXPECT_EQ(find_load_panel(world)->name(), "LoadPanel");
   EXPECT_EQ(find_canvas(world), world.find("Canvas"));
-  EXPECT_EQ(find_taxi_object(world), world.find("TaxiObject"));
+  ASSERT_NE(find_taxi_object(world), nullptr);
+  EXPECT_EQ(&find_taxi_object(world)->object(), world.find("TaxiObject"));
   EXPECT_EQ(find_partner<eng::Object>(world, "Canvas/LoadPanel"), find_load_panel(world));
   EXPECT_EQ(find_partner<Audio_Controller>(world, "Canvas"), nullptr);
 

@@ -60,8 +60,9 @@ TEST(ShippedContent, HasNoProblemAtAll) {
 TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   const auto problems =
       problems_after([](json& s) { named(s, "heart_controller")["name"] = "heart_ledger"; });
-  ASSERT_EQ(problems.size(), 3u);
-  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward"}) {
+  ASSERT_EQ(problems.size(), 8u);
+  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap",
+                                "work_2_tap", "bus_tap", "taxi_tap"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",
@@ -84,6 +85,21 @@ TEST_F(BrokenRideScene, TheRideControllersDataNeedsAreChecked) {
                 "entries, has 82",
                 "scenes/MainScene.json: BgController: GameControllerScript.btn: needs at least 23 "
                 "entries, has 22"}));
+}
+
+TEST_F(BrokenRideScene, TheEmergencyAndWorkListsNeedTheirSizeAndTag) {
+  const auto problems = problems_after([](json& s) {
+    named(s, "KinkyuObject")["behaviours"][0]["fields"]["car"]["count"] = 9;
+    json works = json::array({"car_0_00"});
+    for (int i = 1; i < 28; ++i) works.push_back((i < 10 ? "work_0" : "work_") + std::to_string(i));
+    named(s, "WorkObject")["behaviours"][0]["fields"]["car"] = works;
+  });
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "scenes/MainScene.json: KinkyuObject: kinkyu_Script.car: needs at least 10 entries, has 9",
+          "scenes/MainScene.json: WorkObject: work_Script.car: template \"car_0_00\" must carry the tag "
+          "\"work\" on its root (it has \"car_0\")"}));
 }
 
 TEST_F(BrokenRideScene, ASoundBoardMovedOffTheScriptFolderIsReportedByItsUsers) {

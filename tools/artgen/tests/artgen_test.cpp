@@ -157,11 +157,12 @@ TEST(Catalogue, EveryPictureIsDrawableAndSmall) {
   EXPECT_LT(total, 8u * 1000 * 1000);
 }
 
-// Sizes that placement depends on, in pixels (100 to a world unit).
+// Sizes that placement depends on, in pixels (100 to a world unit). The sky and the nearest layer reach
+// past y = +-7, past the top and bottom of a 4:3 screen (13.33 tall).
 TEST(Catalogue, SizesFitWherePicturesArePlaced) {
   const std::map<std::string, std::pair<int, int>> landscape = {
-      {"bg00", {3197, 1240}}, {"bg01", {3197, 620}}, {"bg02", {3197, 420}}, {"bg03", {3197, 420}},
-      {"bg04", {3197, 260}},  {"bg05", {3197, 520}}, {"sky", {3600, 1200}}};
+      {"bg00", {3197, 1640}}, {"bg01", {3197, 620}}, {"bg02", {3197, 420}}, {"bg03", {3197, 420}},
+      {"bg04", {3197, 260}},  {"bg05", {3197, 520}}, {"sky", {3600, 1640}}};
   for (const auto& [name, text] : drawn()) {
     const SvgSize s = svg_size(text);
     if (name.starts_with("landscape/")) {
