@@ -1,14 +1,14 @@
 #include "game/menus/ParentalGate.h"
 
 #include "engine/core/world.h"
-#include "engine/input/parental_gate.h"
 #include "game/common/partners.h"
 #include "game/menus/ParentalGatePanel.h"
 
 void ParentalGate::Ask(const std::string& url, std::function<void()> after_open) {
-  if (url.empty() || !gate || world().system<eng::ParentalGates>().any_open()) return;
+  if (url.empty() || !gate || shown_gate) return;
   // World placement: the same gate fits the title's canvas and the ride's.
   eng::Object& shown = world().instantiate_under(*gate, find_canvas(world()), false);
+  shown_gate = &shown;
   if (auto* panel = shown.get<ParentalGatePanel>()) panel->Hold(url, std::move(after_open));
 }
 

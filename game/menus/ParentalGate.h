@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 // The one way out of the game: every outbound link waits behind a parental gate, a sum in words that an
 // adult solves and a small child cannot. On "_ScriptFolder" of each scene with links; it holds the gate's
@@ -18,6 +19,9 @@ class ParentalGate : public eng::Behaviour {
   void Ask(const std::string& url, std::function<void()> after_open);
   // The device could not open a link: a short notice, in the player's language.
   void ShowLinkNotice();
+
+ private:
+  eng::WeakRef shown_gate;  // one gate at a time
 };
 
 // Asks the scene's gate (on "_ScriptFolder"). Without a gate nothing is opened.
