@@ -14,6 +14,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event_trace.h"
 #include "engine/core/world.h"
+#include "engine/input/parental_gate.h"
 #include "engine/input/tap_target.h"
 #include "engine/scene/content.h"
 #include "engine/services/fake_ads.h"
@@ -89,6 +90,13 @@ void apply(const ScriptEvent& e, eng::World& world, Device& device) {
       break;
     case Kind::Heading:
       input.set_heading(e.x);
+      break;
+    case Kind::Gate:
+      // As an adult (the right answer) or a child (a wrong one) would tap it.
+      if (eng::Object* answer = world.system<eng::ParentalGates>().answer_button(e.on))
+        world.queue_tap(*answer);
+      else
+        world.log().warning("script line " + std::to_string(e.line) + ": no parental gate is open");
       break;
   }
 }

@@ -85,6 +85,13 @@ std::string parse_line(std::string_view rest, ScriptEvent& e) {
     e.on = state == yes;
     return "";
   }
+  if (verb == "gate") {
+    const std::string_view answer = next_word(rest);
+    if ((answer != "pass" && answer != "fail") || !rest.empty()) return "gate needs pass or fail";
+    e.kind = Kind::Gate;
+    e.on = answer == "pass";
+    return "";
+  }
   if (verb == "heading") {
     e.kind = Kind::Heading;
     if (!number(next_word(rest), e.x) || !rest.empty()) return "heading needs a number of degrees";

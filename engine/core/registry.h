@@ -20,6 +20,7 @@ class Behaviour;
 class Object;
 class TextLabel;
 struct Prefab;
+struct NodeSpec;
 struct AudioClip;
 struct Image;
 
@@ -80,12 +81,16 @@ struct Requirement {
     MinSize,  // a list field holds at least `count` entries
     Tag,      // every template of a template (or template list) field has a root tagged `tag`
     Set,      // a single-valued reference field is set; a list field is not empty
+    Class,    // every template of a template (or template list) field has a root carrying `tag` as a class
+    Node,     // `check` passes on the node that carries the class (its placement, say)
     Link      // a text field, when set, holds an https link or a store application's link
   };
   Kind kind;
   std::string field;
   size_t count = 0;
   std::string tag;
+  // Of a Node requirement: the problem with the node, or an empty text when it is fine.
+  std::function<std::string(const NodeSpec&)> check;
 };
 
 // A named scene object a class works with, found by a lookup at run time: "heart_controller", or a path
@@ -248,20 +253,33 @@ class ClassBuilder {
 
   // Data requirements, checked when content loads:
   //   c.require_min_size("zairaisen", 83).require_tag("zairaisen", "densha_0").require_object("canvas");
+  //   c.require_class("jet", "jet_fly_Script");
   ClassBuilder& require_min_size(std::string field_name, size_t count) {
-    info_.requirements.push_back({Requirement::Kind::MinSize, std::move(field_name), count, {}});
+    info_.requirements.push_back({Requirement::Kind::MinSize, std::move(field_name), count, {}, {}});
     return *this;
   }
   ClassBuilder& require_tag(std::string field_name, std::string tag) {
-    info_.requirements.push_back({Requirement::Kind::Tag, std::move(field_name), 0, std::move(tag)});
+    info_.requirements.push_back({Requirement::Kind::Tag, std::move(field_name), 0, std::move(tag), {}});
     return *this;
   }
   ClassBuilder& require_object(std::string field_name) {
-    info_.requirements.push_back({Requirement::Kind::Set, std::move(field_name), 0, {}});
+    info_.requirements.push_back({Requirement::Kind::Set, std::move(field_name), 0, {}, {}});
+    return *this;
+  }
+  // A check of the carrying node itself, reported under `what`:
+  //   c.require_node("position", [](const NodeSpec& n) { return n.position.y <= -1 ? "" : "too high"; });
+  ClassBuilder& require_node(std::string what, std::function<std::string(const NodeSpec&)> check) {
+    info_.requirements.push_back({Requirement::Kind::Node, std::move(what), 0, {}, std::move(check)});
+    return *this;
+  }
+  // Every template the field names carries a behaviour class on its root: .require_class("jet", "jet_fly").
+  ClassBuilder& require_class(std::string field_name, std::string class_name) {
+    info_.requirements.push_back(
+        {Requirement::Kind::Class, std::move(field_name), 0, std::move(class_name), {}});
     return *this;
   }
   ClassBuilder& require_link(std::string field_name) {
-    info_.requirements.push_back({Requirement::Kind::Link, std::move(field_name), 0, {}});
+    info_.requirements.push_back({Requirement::Kind::Link, std::move(field_name), 0, {}, {}});
     return *this;
   }
 

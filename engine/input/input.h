@@ -39,14 +39,19 @@ class Input {
   }
   float screen_width() const { return width_; }
   float screen_height() const { return height_; }
-  // The compass's true heading in degrees.
+  // The compass's true heading in degrees, once a compass has given one (0 before).
   float heading() const { return heading_; }
+  // False on a device without a compass (the desktop) until a heading is given.
+  bool has_heading() const { return has_heading_; }
 
   void set_screen_size(float width, float height) {
     width_ = width;
     height_ = height;
   }
-  void set_heading(float degrees) { heading_ = degrees; }
+  void set_heading(float degrees) {
+    heading_ = degrees;
+    has_heading_ = true;
+  }
 
   // Backend side. begin_frame clears the edges of the previous frame and forgets lifted pointers.
   void begin_frame() {
@@ -115,6 +120,7 @@ class Input {
   float width_ = 1280;
   float height_ = 720;
   float heading_ = 0;
+  bool has_heading_ = false;
 };
 
 }  // namespace eng

@@ -792,6 +792,13 @@ bool is_set(const FieldValue& v) {
   return !std::holds_alternative<std::monostate>(v);
 }
 
+// The templates a template or template-list value names.
+std::vector<const Prefab*> templates_of(const FieldValue& v) {
+  if (auto* one = std::get_if<const Prefab*>(&v)) return {*one};
+  if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) return *many;
+  return {};
+}
+
 }  // namespace
 
 void Content::check_requirements(const Prefab& prefab, bool is_template) {
@@ -803,6 +810,11 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
         auto report = [&](const std::string& message) {
           problem(prefab.file, node_label(prefab, ni, is_template), label, message);
         };
+        if (r.kind == Requirement::Kind::Node) {
+          if (r.check)
+            if (const std::string message = r.check(prefab.nodes[ni]); !message.empty()) report(message);
+          continue;
+        }
         const FieldInfo* field = b.cls->field(r.field);
         if (!field) {
           report("the class requires a field it does not have");
@@ -821,10 +833,7 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
             break;
           }
           case Requirement::Kind::Tag: {
-            std::vector<const Prefab*> list;
-            if (auto* one = std::get_if<const Prefab*>(&v)) list.push_back(*one);
-            if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) list = *many;
-            for (const Prefab* t : list)
+            for (const Prefab* t : templates_of(v))
               if (t && !t->nodes.empty() && t->nodes.front().tag != r.tag)
                 report("template \"" + t->id + "\" must carry the tag \"" + r.tag + "\" on its root" +
                        (t->nodes.front().tag.empty() ? "" : " (it has \"" + t->nodes.front().tag + "\")"));
@@ -833,9 +842,20 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
           case Requirement::Kind::Set:
             if (!is_set(v)) report("must be set");
             break;
+          case Requirement::Kind::Class:
+            for (const Prefab* t : templates_of(v)) {
+              if (!t || t->nodes.empty()) continue;
+              bool carries = false;
+              for (const BehaviourSpec& tb : t->nodes.front().behaviours)
+                carries = carries || (tb.cls && tb.cls->name == r.tag);
+              if (!carries) report("template \"" + t->id + "\" must carry " + r.tag + " on its root");
+            }
+            break;
           case Requirement::Kind::Link:
             if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))
               report("\"" + *link + "\" is not an https link or a store link");
+            break;
+          case Requirement::Kind::Node:
             break;
         }
       }

@@ -78,6 +78,15 @@ bool is_ad_unit_id(std::string_view id) {
          all_of(id.substr(17), is_digit);
 }
 
+bool is_display_name(std::string_view name) {
+  if (name.empty() || name.size() > 40) return false;
+  for (char ch : name) {
+    const auto u = static_cast<unsigned char>(ch);
+    if (u < 0x20 || u == 0x7f || ch == '<' || ch == '>') return false;
+  }
+  return true;
+}
+
 bool is_test_device_id(std::string_view id) {
   return id.size() == 32 && all_of(id, is_hex);
 }
@@ -90,9 +99,16 @@ Settings read_settings(std::string_view text, const std::string& file, std::vect
     return settings;
   }
   for (const auto& [key, value] : root.items())
-    if (key != "links" && key != "ad_units" && key != "test_ads" && key != "keywords" &&
+    if (key != "developer" && key != "links" && key != "ad_units" && key != "test_ads" && key != "keywords" &&
         key != "consent_test_devices")
       problems.push_back({file, "", key, "not a key of the settings"});
+
+  if (auto it = root.find("developer"); it != root.end()) {
+    if (it->is_string() && is_display_name(it->get<std::string>()))
+      settings.developer = it->get<std::string>();
+    else
+      problems.push_back({file, "", "developer", "not a name (1 to 40 characters, no < or >)"});
+  }
 
   read_string_map(root, "links", file, problems, settings.links, is_outbound_link,
                   "an https link or a store link");

@@ -9,14 +9,16 @@
 
 namespace eng {
 
-// The app's settings file (content/settings.json): its outbound links, its ad unit ids, the switch for test
-// ads, the ad keywords and the consent service's test devices. Read with the content; the behaviours reach it
-// through the world's services.
+// The app's settings file (content/settings.json): the developer's name, its outbound links, its ad unit ids,
+// the switch for test ads, the ad keywords and the consent service's test devices. Read with the content; the
+// behaviours reach it through the world's services.
 //
-//   {"links": {"PP_j_link": "https://..."}, "ad_units": {"banner": "ca-app-pub-.../..."},
+//   {"developer": "QUILBO", "links": {"PP_j_link": "https://..."}, "ad_units": {"banner":
+//   "ca-app-pub-.../..."},
 //    "test_ads": false, "keywords": {"banner_ja": ["..."]}, "consent_test_devices": ["<32 hex digits>"]}
 struct Settings {
-  std::map<std::string, std::string, std::less<>> links;     // https, or a store application's own link
+  std::string developer;                                  // the name the menus' captions give the developer
+  std::map<std::string, std::string, std::less<>> links;  // https, or a store application's own link
   std::map<std::string, std::string, std::less<>> ad_units;  // production ad unit ids
   bool test_ads = false;  // request the ad network's sample units instead of the production ones
   std::map<std::string, std::vector<std::string>, std::less<>> keywords;
@@ -32,6 +34,8 @@ struct Settings {
 bool is_outbound_link(std::string_view link);
 // An ad unit id as the ad network issues them: "ca-app-pub-" 16 digits "/" 10 digits.
 bool is_ad_unit_id(std::string_view id);
+// A name to show in a caption: 1 to 40 bytes of UTF-8 text without control characters or markup (< >).
+bool is_display_name(std::string_view name);
 // A hashed test device id: 32 hexadecimal digits.
 bool is_test_device_id(std::string_view id);
 

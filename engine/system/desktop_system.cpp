@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 extern char** environ;
@@ -30,8 +31,10 @@ std::string locale_from_env() {
 
 }  // namespace
 
-DesktopSystem::DesktopSystem(std::string opener)
-    : opener_(std::move(opener)), language_(language_from_locale(locale_from_env())) {}
+DesktopSystem::DesktopSystem(std::string opener, std::chrono::milliseconds verdict_wait)
+    : opener_(std::move(opener)),
+      verdict_wait_(verdict_wait),
+      language_(language_from_locale(locale_from_env())) {}
 
 DesktopSystem::~DesktopSystem() {
   reap_finished_openers();
@@ -71,6 +74,17 @@ bool DesktopSystem::open_url(const std::string& url) {
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  // xdg-open exits at once with a failure when nothing can open the link; when it has handed the link to a
+  // browser it exits with success, or keeps running with the browser.
+  const auto until = std::chrono::steady_clock::now() + verdict_wait_;
+  for (;;) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (r < 0) return false;
+    if (std::chrono::steady_clock::now() >= until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   openers_.push_back(pid);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,12 @@ namespace eng {
 // links handed to the desktop's opener program.
 class DesktopSystem : public SystemInfo {
  public:
-  // `opener` gets each link as its one argument; it is looked up on $PATH unless it names a path.
-  explicit DesktopSystem(std::string opener = "xdg-open");
+  // `opener` gets each link as its one argument; it is looked up on $PATH unless it names a path. An opener
+  // that exits within `verdict_wait` answers for the link: a failing exit (no handler for a store link, no
+  // browser) is a link not opened. One still running then has handed the link on (a browser may run for
+  // long).
+  explicit DesktopSystem(std::string opener = "xdg-open",
+                         std::chrono::milliseconds verdict_wait = std::chrono::milliseconds(1500));
   ~DesktopSystem() override;
   DesktopSystem(const DesktopSystem&) = delete;
   DesktopSystem& operator=(const DesktopSystem&) = delete;
@@ -26,8 +31,9 @@ class DesktopSystem : public SystemInfo {
   std::string language() const override { return language_; }
   Reachability reachability() const override { return Reachability::ViaLocalArea; }
   Date today() const override { return today_local(); }
-  // Starts the opener without a shell and without waiting for it (a browser may run for long). Only web and
-  // store links are passed on; anything else, or a failure to start the opener, gives false.
+  // Starts the opener without a shell and waits at most the verdict wait for its exit. Only web and store
+  // links are passed on; anything else, an opener that cannot start or one that exits with a failure gives
+  // false.
   bool open_url(const std::string& url) override;
 
   // http, https, market and itms-apps links ("scheme://..."), the scheme in any case.
@@ -40,6 +46,7 @@ class DesktopSystem : public SystemInfo {
   void reap_finished_openers();
 
   std::string opener_;
+  std::chrono::milliseconds verdict_wait_;
   Platform platform_ = Platform::Other;
   std::string language_;
   std::vector<pid_t> openers_;  // started and not yet reaped

@@ -5,8 +5,11 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "game/hearts/heart_controller_Script.h"
+#include "game/items/ufo_Script.h"
 #include "game/launch/LocalizationController.h"
 #include "game/launch/NetCheckScript.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/StoreReviewManager.h"
 #include "game/ride/Audio_Controller.h"
 #include "game/ride/GameControllerScript.h"
 
@@ -29,15 +32,18 @@ inline constexpr eng::Partner<LocalizationController> kLanguageFlag{"_ScriptFold
 // The second language flag, asked in the title scene and by the paid-edition button.
 inline constexpr eng::Partner<LocalizationController> kLocalization{"Localization"};
 inline constexpr eng::Partner<NetCheckScript> kNetCheck{"_ScriptFolder"};
+inline constexpr eng::Partner<ufo_Script> kUFOObject{"UFOObject"};  // the UFO spawner
 inline constexpr eng::Partner<eng::Object> kCanvas{"Canvas"};
+// The review prompt's shared state, in the ride scene.
+inline constexpr eng::Partner<StoreReviewManager> kStoreReviewManager{"StoreReviewManager"};
+// The parental gate every outbound link passes.
+inline constexpr eng::Partner<ParentalGate> kParentalGate{"_ScriptFolder"};
 inline constexpr eng::Partner<eng::Object> kLoadPanel{"Canvas/LoadPanel"};
 // Objects whose classes come with later features; typed once those classes exist.
-inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};                // ads and consent
-inline constexpr eng::Partner<eng::Object> kStoreReviewManager{"StoreReviewManager"};  // the review prompt
-inline constexpr eng::Partner<Taxi_Script> kTaxiObject{"TaxiObject"};                  // the taxi service
-inline constexpr eng::Partner<kinkyu_Script> kKinkyuObject{"KinkyuObject"};            // the emergency lane
-inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};                  // the work lane
-inline constexpr eng::Partner<eng::Object> kUFOObject{"UFOObject"};                    // the UFO spawner
+inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};      // ads and consent
+inline constexpr eng::Partner<Taxi_Script> kTaxiObject{"TaxiObject"};        // the taxi service
+inline constexpr eng::Partner<kinkyu_Script> kKinkyuObject{"KinkyuObject"};  // the emergency lane
+inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};        // the work lane
 
 // The object at a partner path, or null.
 eng::Object* find_partner_object(eng::World& world, const std::string& path);
@@ -75,13 +81,13 @@ inline eng::Object* find_load_panel(eng::World& world) {
 inline eng::Object* find_ad_mob_object(eng::World& world) {
   return find_partner(world, kAdMobObject);
 }
-inline eng::Object* find_store_review_manager(eng::World& world) {
+inline StoreReviewManager* find_store_review_manager(eng::World& world) {
   return find_partner(world, kStoreReviewManager);
 }
 // Defined in partners.cpp, where the traffic classes are complete types.
 Taxi_Script* find_taxi_object(eng::World& world);
 kinkyu_Script* find_kinkyu_object(eng::World& world);
 work_Script* find_work_object(eng::World& world);
-inline eng::Object* find_ufo_object(eng::World& world) {
+inline ufo_Script* find_ufo_object(eng::World& world) {
   return find_partner(world, kUFOObject);
 }

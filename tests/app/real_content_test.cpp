@@ -84,15 +84,25 @@ TEST_F(RealContent, FirstLaunchGoesFromTheIntroThroughTheTitleToTheRide) {
 
 TEST_F(RealContent, ATapInTheFrameAfterACarAppearsFindsItsStartDone) {
   // The car appears in frame 2 and is tapped in frame 3: its hop starts from where it stands (y = -1.6), and
-  // with seed 16 the tap wins a heart that is counted.
-  Run r = run({"--frames", "10", "--seed", "1", "--scene", "MainScene"}, "3 tap tag=car_1\n");
+  // with seed 23 the tap wins a heart that is counted (with seed 2 it hops).
+  Run r = run({"--frames", "10", "--seed", "2", "--scene", "MainScene"}, "3 tap tag=car_1\n");
   std::vector<json> cars = with_tag(r.state, "car_1");
   ASSERT_EQ(cars.size(), 1u);
   EXPECT_NEAR(cars[0]["position"][1].get<double>(), -1.6 + 0.2941, 1e-3);
   fs::remove_all(dir_ / "data");  // a first launch again
-  r = run({"--frames", "10", "--seed", "16", "--scene", "MainScene"}, "3 tap tag=car_1\n");
+  r = run({"--frames", "10", "--seed", "23", "--scene", "MainScene"}, "3 tap tag=car_1\n");
   EXPECT_TRUE(has_line(r, "ハートが追加された89"));
   EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 89);
+}
+
+TEST_F(RealContent, TheCompassLabelShowsOnlyOnceAHeadingIsGiven) {
+  Run r = run({"--frames", "30", "--scene", "MainScene"});
+  EXPECT_TRUE(with_tag(r.state, "moji").empty());
+  r = run({"--frames", "30", "--scene", "MainScene"}, "5 heading 90\n20 heading 185\n");
+  const std::vector<json> labels = with_tag(r.state, "moji");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]["image"], "ui/moji_07");  // south
+  EXPECT_EQ(labels[0]["path"], "Canvas/moji_07");
 }
 
 TEST_F(RealContent, IosStaysInTheIntroUntilTheNoticeIsConfirmed) {
@@ -143,7 +153,7 @@ TEST_F(RealContent, EventsFileTracesScenesAndSoundsTheSameEachRun) {
   auto once = [&] {
     fs::remove_all(dir_ / "data");
     const Run r =
-        run({"--frames", "200", "--seed", "1", "--platform", "android", "--events", events.string()},
+        run({"--frames", "200", "--seed", "2", "--platform", "android", "--events", events.string()},
             "10 tap class=StartBtnScript\n150 tap tag=car_1\n");
     EXPECT_EQ(r.exit_code, 0);
     std::ifstream in(events, std::ios::binary);
@@ -168,7 +178,7 @@ TEST_F(RealContent, EventsFileTracesScenesAndSoundsTheSameEachRun) {
     last_frame = e["frame"];
     if (e["kind"] == "scene")
       scenes.push_back(std::to_string(last_frame) + " " + e["name"].get<std::string>());
-    // The tapped car answers through the ride scene's sound board (with seed 12 it hops).
+    // The tapped car answers through the ride scene's sound board (with seed 2 it hops).
     if (e["kind"] == "sound" && e["frame"] == 150 && e["name"] == "boin" && e["object"] == "_ScriptFolder")
       car_sound = true;
   }

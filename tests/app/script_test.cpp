@@ -29,6 +29,8 @@ TEST(Script, ReadsEveryEventKind) {
       {"12 focus gained", 12, Kind::Focus, "", 0, 0, true},
       {"12 focus lost", 12, Kind::Focus, "", 0, 0, false},
       {"13 heading 271.5", 13, Kind::Heading, "", 271.5f, 0, false},
+      {"14 gate pass", 14, Kind::Gate, "", 0, 0, true},
+      {"14 gate fail", 14, Kind::Gate, "", 0, 0, false},
   };
   for (const GoodLine& c : cases) {
     const app::ParsedScript s = app::parse_script(std::string("# comment\n\n") + c.line);
@@ -67,6 +69,8 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
       {"5 offline maybe", "offline needs on or off"},
       {"5 focus on", "focus needs lost or gained"},
       {"5 heading north", "heading needs a number"},
+      {"5 gate open", "gate needs pass or fail"},
+      {"5 gate pass now", "gate needs pass or fail"},
       {"99999999999999999999999 tap tag=x", "is not a frame number"},
   };
   for (const auto& [line, message] : cases) {

@@ -33,6 +33,10 @@ PrefabBuilder& PrefabBuilder::position(eng::Vec3 p) {
   current().position = p;
   return *this;
 }
+PrefabBuilder& PrefabBuilder::scale(eng::Vec3 s) {
+  current().scale = s;
+  return *this;
+}
 PrefabBuilder& PrefabBuilder::shown(bool shown) {
   current().shown = shown;
   return *this;

@@ -23,6 +23,7 @@ class PrefabBuilder {
 
   PrefabBuilder& tag(std::string tag);
   PrefabBuilder& position(eng::Vec3 p);
+  PrefabBuilder& scale(eng::Vec3 s);
   PrefabBuilder& shown(bool shown);
   PrefabBuilder& canvas();
   PrefabBuilder& text(std::string text = "");

@@ -21,8 +21,11 @@ std::vector<ArtPiece> catalogue() {
   add_more_items(out);
   add_sky(out);
   add_scenery(out);
+  add_signs(out);
+  add_water_jet(out);
   add_ads(out);
   add_special_ui(out);
+  add_menus(out);
   return out;
 }
 

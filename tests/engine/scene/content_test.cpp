@@ -59,13 +59,16 @@ REGISTER_BEHAVIOUR(SceneProbe) {
 struct SceneNeedy : eng::Behaviour {
   std::vector<const eng::Prefab*> trains;
   eng::Object* canvas = nullptr;
+  const eng::Prefab* prober = nullptr;
 };
 REGISTER_BEHAVIOUR(SceneNeedy) {
   c.field("trains", &SceneNeedy::trains)
       .field("canvas", &SceneNeedy::canvas)
+      .field("prober", &SceneNeedy::prober)
       .require_min_size("trains", 3)
       .require_tag("trains", "densha_0")
-      .require_object("canvas");
+      .require_object("canvas")
+      .require_class("prober", "SceneProbe");
 }
 
 const char* kTemplates = R"({"templates": [
@@ -306,6 +309,11 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "SceneNeedy",
                         "fields": {"trains": {"pattern": "train_{i02}", "count": 3}}}]}]})",
                     "A", "SceneNeedy.canvas", "must be set"},
+        ProblemCase{"RequiredClass", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "SceneNeedy",
+                        "fields": {"trains": {"pattern": "train_{i02}", "count": 3}, "canvas": {"ref": "A"},
+                                   "prober": "car"}}]}]})",
+                    "A", "SceneNeedy.prober", "template \"car\" must carry SceneProbe on its root"},
         ProblemCase{"ControllerBadState", "controllers",
                     R"({"controllers": [{"name": "c", "states": [{"name": "a", "next": "b"}],
                         "transitions": [{"to": "a", "flag": "on", "value": 1}]}]})",

@@ -74,6 +74,18 @@ TEST(Settings, ReadsWhatIsWellFormedAndReportsTheRest) {
   EXPECT_TRUE(s.keyword_list("banner_en").empty());
   EXPECT_EQ(s.consent_test_devices, Strings{"0123456789abcdef0123456789abcdef"});
 
+  // The developer's name goes into captions: plain text of a sensible length.
+  for (const auto& [value, good] :
+       {std::pair{R"("QUILBO")", true}, std::pair{R"("くいるぼ")", true}, std::pair{R"("")", false},
+        std::pair{R"("<b>Maker</b>")", false}, std::pair{R"("a\nb")", false}, std::pair{R"(7)", false}}) {
+    SCOPED_TRACE(value);
+    problems.clear();
+    const eng::Settings named =
+        eng::read_settings(std::string(R"({"developer": )") + value + "}", "settings.json", problems);
+    EXPECT_EQ(problems.empty(), good);
+    EXPECT_EQ(named.developer.empty(), !good);
+  }
+
   problems.clear();
   eng::read_settings("[1, 2]", "settings.json", problems);
   EXPECT_EQ(texts(problems), Strings{"settings.json: -: -: not a JSON object"});

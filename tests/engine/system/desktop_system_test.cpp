@@ -122,5 +122,25 @@ TEST(DesktopSystemOpener, AMissingOpenerIsAFailure) {
   EXPECT_FALSE(system.open_url("https://example.com"));
 }
 
+// The opener's exit answers for the link: xdg-open fails at once when nothing can open a store link.
+TEST(DesktopSystemOpener, AFailingOpenerIsAFailureAndOneStillRunningHandedTheLinkOn) {
+  test::TempDir dir;
+  struct Case {
+    const char* name;
+    const char* script;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"fails", "exit 4", false}, {"succeeds", "exit 0", true}, {"runs on", "sleep 2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path opener = dir / (std::string("opener-") + c.name);
+    test::write_bytes(opener, std::string("#!/bin/sh\n") + c.script + "\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    DesktopSystem system(opener.string(), std::chrono::milliseconds(300));
+    EXPECT_EQ(system.open_url("market://details?id=com.example.train"), c.opened);
+  }
+}
+
 }  // namespace
 }  // namespace eng

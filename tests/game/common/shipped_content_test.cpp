@@ -66,8 +66,9 @@ TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
     EXPECT_EQ(p.rfind("scenes/MainScene.json: heart_controller: ", 0), 0u) << p;
     EXPECT_NE(p.find(".partner: no such object in the scene"), std::string::npos) << p;
   }
-  for (const std::string tap : {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap",
-                                "work_2_tap", "bus_tap", "taxi_tap", "SP_PopUp_Script"}) {
+  for (const std::string tap :
+       {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap", "work_2_tap", "bus_tap", "taxi_tap",
+        "donguri_tap", "ufo_tap", "hataraku_tap", "jukys_tap", "hataraku_kinkyu_tap", "SP_PopUp_Script"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",

@@ -1,0 +1,258 @@
+#include "game/machines/hataraku_tap.h"
+
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+#include "game/common/heart_chance.h"
+#include "game/common/partners.h"
+
+using eng::Vec3;
+
+namespace {
+using T = hataraku_tap::Trick;
+using A = Audio_Controller;
+}  // namespace
+
+const hataraku_tap::TrickEntry hataraku_tap::kTricks[kTrickDraws] = {
+    {T::MoveUp, &A::po_se},               // 0
+    {T::MoveForward, &A::mix_se_se},      // 1
+    {T::JumpAndMove, &A::paf_se},         // 2
+    {T::MoveUpAndRotate_1, &A::boin_se},  // 3
+    {T::MoveUpAndRotate_2, &A::boin_se},  // 4
+    {T::Moveback, &A::carhorn2_se},       // 5
+    {T::MoveUpAndRotate_3, &A::fuii_se},  // 6
+    {T::MoveUpAndRotate_4, &A::fuii_se},  // 7
+};
+
+void hataraku_tap::Awake() {
+  SE_script = find_sound_board(world());
+}
+
+void hataraku_tap::Start() {
+  anotherScript = find_heart_ledger(world());
+  home_group = object().parent();
+  originalPosition = object().local_position();
+}
+
+Vec3 hataraku_tap::home() const {
+  eng::Object* group = home_group.get();
+  return group ? group->world_matrix().apply(originalPosition) : originalPosition;
+}
+
+void hataraku_tap::onClickAct() {
+  if (ikkaitap != 0) return;
+  play_trick(random().range(0, kTrickDraws));
+}
+
+void hataraku_tap::play_trick(int r) {
+  if (ikkaitap != 0 || r < 0 || r >= kTrickDraws) return;
+  eng::Tweens& tweens = world().system<eng::Tweens>();
+  const Vec3 O = home();
+  const Vec3 d = object().position() - O;
+  if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f)
+    tweens.move(object(), O, 0).ease(eng::Ease::OutBounce).link(object());
+  ikkaitap = 1;
+  const TrickEntry& entry = kTricks[r];
+  switch (entry.trick) {
+    case Trick::MoveUp:
+      MoveUp();
+      break;
+    case Trick::MoveForward:
+      MoveForward();
+      break;
+    case Trick::JumpAndMove:
+      JumpAndMove();
+      break;
+    case Trick::MoveUpAndRotate_1:
+      MoveUpAndRotate_1();
+      break;
+    case Trick::MoveUpAndRotate_2:
+      MoveUpAndRotate_2();
+      break;
+    case Trick::Moveback:
+      Moveback();
+      break;
+    case Trick::MoveUpAndRotate_3:
+      MoveUpAndRotate_3();
+      break;
+    case Trick::MoveUpAndRotate_4:
+      MoveUpAndRotate_4();
+      break;
+  }
+  if (SE_script) (SE_script->*entry.sound)();
+  TrySpawnHeart();
+}
+
+void hataraku_tap::ResetIkkai() {
+  ikkaitap = 0;
+}
+
+void hataraku_tap::CallFunction2() {
+  if (anotherScript) anotherScript->AddHeartTap();
+}
+
+void hataraku_tap::TrySpawnHeart() {
+  heart_chance(*this, ikkai2, kHeartOdds, heart_get, {0, 0.5f, 0}, anotherScript);
+}
+
+void hataraku_tap::MoveUp() {
+  const Vec3 p = object().position();
+  world()
+      .system<eng::Tweens>()
+      .move(object(), {p.x, home().y + 0.5f, kTrickDepth}, 0.01f)
+      .on_complete([this] { invoke("ReturnToOriginalPositionWithBounce", 0.02); })
+      .link(object());
+}
+
+void hataraku_tap::ReturnToOriginalPositionWithBounce() {
+  world().system<eng::Tweens>().move(object(), home(), 0.5f).ease(eng::Ease::OutBounce).on_kill([this] {
+    unlock();
+  });
+}
+
+void hataraku_tap::dash_to(float x) {
+  world()
+      .system<eng::Tweens>()
+      .move_x(object(), x, 0.5f)
+      .on_complete([this] { invoke("ReturnToOriginalPosition", 0.05); })
+      .link(object());
+}
+
+// To the absolute x = -1.5 or 1.5, wherever home is.
+void hataraku_tap::MoveForward() {
+  dash_to(-1.5f);
+}
+
+void hataraku_tap::Moveback() {
+  dash_to(1.5f);
+}
+
+void hataraku_tap::ReturnToOriginalPosition() {
+  world().system<eng::Tweens>().move(object(), home(), 0.5f).on_kill([this] { unlock(); });
+}
+
+void hataraku_tap::JumpAndMove() {
+  const Vec3 O = home();
+  eng::Tweens& tweens = world().system<eng::Tweens>();
+  tweens.jump(object(), {-2, O.y, O.z}, 1, 1, 0.5f)
+      .on_complete([this] {
+        const Vec3 O2 = home();
+        world()
+            .system<eng::Tweens>()
+            .jump(object(), {-2.2f, O2.y, O2.z}, 0.5f, 1, 0.5f)
+            .on_complete([this] { invoke("WaitAndReturnToOriginalPosition", 0.2); })
+            .link(object());
+      })
+      .link(object());
+}
+
+void hataraku_tap::WaitAndReturnToOriginalPosition() {
+  world().system<eng::Tweens>().move(object(), home(), 0.5f).on_kill([this] { unlock(); });
+}
+
+eng::Object& hataraku_tap::make_rotation_center(const Vec3& at) {
+  eng::Object& centre = world().create_object("RotationCenter");
+  centre.set_position(at);
+  return centre;
+}
+
+void hataraku_tap::attach_to(eng::Object& centre) {
+  object().set_parent(&centre, true);
+}
+
+bool hataraku_tap::detach_from_center() {
+  eng::Object* group = home_group.get();
+  if (!group) {
+    destroy(&object());
+    return false;
+  }
+  object().set_parent(group, true);
+  return true;
+}
+
+void hataraku_tap::loop_overhead(float turn) {
+  const Vec3 p = object().position();
+  eng::Object& centre = make_rotation_center({p.x, p.y + 2, kTrickDepth});
+  eng::Tweens& tweens = world().system<eng::Tweens>();
+  const eng::WeakRef centre_ref(&centre);
+  tweens.sequence()
+      .append(tweens.local_move_y(object(), home().y + 1, 0.5f))
+      .join(tweens.rotate(centre, {0, 0, turn}, 1.5f, eng::RotateMode::FullAngle))
+      .on_complete([this, centre_ref] {
+        if (detach_from_center()) {
+          const Vec3 O = home();
+          world()
+              .system<eng::Tweens>()
+              .jump(object(), {O.x, O.y, kTrickDepth}, 0.5f, 1, 0.5f)
+              .ease(eng::Ease::OutBounce)
+              .link(object());
+        }
+        destroy(centre_ref.get());
+      })
+      .on_kill([this] { unlock(); })
+      .link(object());
+  // Attached after the sequence is built; it plays from the next tween update, in the centre's space.
+  attach_to(centre);
+}
+
+void hataraku_tap::MoveUpAndRotate_1() {
+  loop_overhead(360);
+}
+
+void hataraku_tap::MoveUpAndRotate_2() {
+  loop_overhead(-360);
+}
+
+void hataraku_tap::loop_aside(const Vec3& at, float turn, float landing_x) {
+  eng::Object& centre = make_rotation_center(at);
+  attach_to(centre);
+  eng::Tweens& tweens = world().system<eng::Tweens>();
+  const eng::WeakRef centre_ref(&centre);
+  tweens.sequence()
+      .append(tweens.local_move(object(), {-1, home().y + 1, kTrickDepth}, 0.5f))
+      .join(tweens.rotate(centre, {0, 0, turn}, 0.5f, eng::RotateMode::FullAngle))
+      .on_complete([this, centre_ref, landing_x] {
+        if (detach_from_center()) {
+          world()
+              .system<eng::Tweens>()
+              .jump(object(), {landing_x, home().y, kTrickDepth}, 0.5f, 1, 0.5f)
+              .ease(eng::Ease::OutBounce)
+              .on_complete([this] {
+                const Vec3 O = home();
+                world()
+                    .system<eng::Tweens>()
+                    .move(object(), {O.x, O.y, kTrickDepth}, 0.5f)
+                    .ease(eng::Ease::Linear)
+                    .delay(0.05f)
+                    .link(object());
+              })
+              .link(object());
+        }
+        destroy(centre_ref.get());
+      })
+      .on_kill([this] { unlock(); })
+      .link(object());
+}
+
+void hataraku_tap::MoveUpAndRotate_3() {
+  const Vec3 p = object().position();
+  loop_aside({-1.2f, p.y + 2, 0}, 360, -2.5f);
+}
+
+void hataraku_tap::MoveUpAndRotate_4() {
+  const Vec3 p = object().position();
+  loop_aside({1.2f, p.y + 3, 0}, -360, 2.5f);
+}
+
+REGISTER_BEHAVIOUR(hataraku_tap) {
+  using T = hataraku_tap;
+  c.field("heart_get", &T::heart_get)
+      .method("onClickAct", &T::onClickAct)
+      .method("ResetIkkai", &T::ResetIkkai)
+      .method("CallFunction2", &T::CallFunction2)
+      .method("ReturnToOriginalPositionWithBounce", &T::ReturnToOriginalPositionWithBounce)
+      .method("ReturnToOriginalPosition", &T::ReturnToOriginalPosition)
+      .method("WaitAndReturnToOriginalPosition", &T::WaitAndReturnToOriginalPosition)
+      .require_object("heart_get")
+      .partner(kSoundBoard)
+      .partner(kHeartLedger);
+}

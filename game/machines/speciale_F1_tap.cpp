@@ -1,0 +1,22 @@
+#include "game/machines/speciale_F1_tap.h"
+
+#include "game/common/partners.h"
+
+const PassingCarDesign speciale_F1_tap::kDesign{.tag = "F1", .step = 0.5f};
+
+void speciale_F1_tap::Awake() {
+  SE_script = find_sound_board(world());
+}
+
+void speciale_F1_tap::honk() {
+  if (SE_script) SE_script->pui_se();
+}
+
+void speciale_F1_tap::leave() {
+  destroy(find_with_tag("F1"));
+}
+
+REGISTER_BEHAVIOUR(speciale_F1_tap) {
+  PassingCar::describe(c);
+  c.partner(kSoundBoard);
+}

@@ -1,0 +1,8 @@
+#include "game/menus/SET_menu.h"
+
+#include "game/common/partners.h"
+
+REGISTER_BEHAVIOUR(SET_menu) {
+  register_settings_button(c);
+  c.partner(kSoundBoard);
+}

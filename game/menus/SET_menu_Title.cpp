@@ -1,0 +1,8 @@
+#include "game/menus/SET_menu_Title.h"
+
+#include "game/common/partners.h"
+
+REGISTER_BEHAVIOUR(SET_menu_Title) {
+  register_settings_button(c);
+  c.partner(kSoundBoard);
+}

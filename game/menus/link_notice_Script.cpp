@@ -1,0 +1,25 @@
+#include "game/menus/link_notice_Script.h"
+
+#include "engine/core/world.h"
+#include "engine/media/text_label.h"
+#include "game/common/language.h"
+#include "game/common/popup_swell.h"
+
+void link_notice_Script::Start() {
+  if (caption)
+    caption->text =
+        in_language<const char*>(world(), "リンクを ひらけませんでした", "The link could not be opened.");
+  play_popup_swell(object());
+  destroy(&object(), seconds);
+}
+
+void link_notice_Script::onClickAct() {
+  destroy(&object());
+}
+
+REGISTER_BEHAVIOUR(link_notice_Script) {
+  c.field("caption", &link_notice_Script::caption)
+      .field("seconds", &link_notice_Script::seconds)
+      .method("onClickAct", &link_notice_Script::onClickAct)
+      .partner(kLanguageFlag);
+}
