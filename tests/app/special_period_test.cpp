@@ -88,7 +88,8 @@ class SpecialPeriod : public testing::Test {
 // First start: the daily popup is closed, the special button opens the special popup, the use button pays 5
 // and the special time begins with its countdown.
 TEST_F(SpecialPeriod, FiveHeartsBuyTheSpecialTimeWithItsCountdown) {
-  const std::string script = "10 tap name=CloseBtn\n60 tap tag=SP_BTN\n100 tap name=UseBtn\n";
+  const std::string script =
+      "10 tap name=CloseBtn\n60 tap tag=SP_BTN\n100 tap name=UseBtn\n130 tap name=SP_F1\n";
   const Run during = run(160, script);
   EXPECT_TRUE(has_line(during, "ハート消費した83"));
   EXPECT_TRUE(has_line(during, "ハート5以上88"));
@@ -103,9 +104,17 @@ TEST_F(SpecialPeriod, FiveHeartsBuyTheSpecialTimeWithItsCountdown) {
     }
   }
 
-  // Sixty seconds after the purchase the countdown has gone by itself.
-  const Run after = run(100 + 60 * 60 + 5, script);
-  EXPECT_EQ(count_named(after.state, "SP_Time"), 0);
+  int racing_cars = 0;
+  for (const auto& o : during.state["objects"]) racing_cars += o["tag"] == "F1";
+  EXPECT_EQ(racing_cars, 1) << "the panel's racing-car button sends a car";
+
+  // The period ends after sixty seconds: panel, countdown and racing car gone; 7 s later one special button.
+  const Run ended = run(100 + 60 * 60 + 30, script);
+  EXPECT_EQ(count_named(ended.state, "SP_Time"), 0);
+  EXPECT_EQ(count_named(ended.state, "SP_item_BTN"), 0);
+  EXPECT_EQ(count_named(ended.state, "SP_BTN_e"), 0);
+  const Run back = run(100 + 67 * 60 + 30, script);
+  EXPECT_EQ(count_named(back.state, "SP_BTN_e"), 1);
 }
 
 TEST_F(SpecialPeriod, FewerThanFiveHeartsOpenChannelTwosOffer) {
