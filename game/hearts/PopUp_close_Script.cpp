@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/hearts/own_popup.h"
 
 void PopUp_close_Script::Start() {
   SE_script = find_sound_board(world());
@@ -9,7 +10,7 @@ void PopUp_close_Script::Start() {
 
 void PopUp_close_Script::onClickAct() {
   if (SE_script) SE_script->popup_close_se();
-  destroy(find_with_tag("popup"));
+  close_own_popup(object());
 }
 
 REGISTER_BEHAVIOUR(PopUp_close_Script) {

@@ -4,7 +4,7 @@
 
 class Audio_Controller;
 
-// A popup's close button: plays the closing sound and removes the popup (the object tagged "popup").
+// A popup's close button: plays the closing sound and removes the popup it belongs to (see own_popup.h).
 class PopUp_close_Script : public eng::Behaviour {
  public:
   void Start() override;

@@ -179,11 +179,16 @@ void heart_controller_Script::subtraction_Heart() {
 void heart_controller_Script::SP_BTN_ONOFF() {
   Heart_panel_relord();
   destroy(find_with_tag("sp_timer"));
+  // Every special-vehicle button of a period ends it: only the first end brings the special button back, and
+  // none while one is on the screen.
+  if (sp_btn_returning || find_with_tag("SP_BTN")) return;
+  sp_btn_returning = true;
   start_routine(jikansa());
 }
 
 eng::Routine heart_controller_Script::jikansa() {
   co_await eng::wait_seconds(kSpecialButtonReturn);
+  sp_btn_returning = false;
   SP_BTN_open();
 }
 

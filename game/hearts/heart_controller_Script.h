@@ -44,7 +44,8 @@ class heart_controller_Script : public eng::Behaviour {
   // A watched rewarded advertisement on channel 1 or 2: 5 hearts, no cap; the channel waits 900 s.
   void add_Heart();
   void add_Heart2();
-  // The special period has ended: the countdown goes and the special button comes back 7 s later.
+  // The special period has ended: the countdown goes and the special button comes back 7 s later (once
+  // per period, however many buttons report the end).
   void SP_BTN_ONOFF();
   // Animation-event hook: bounces the heart button.
   void CallFunction_heart_pop();
@@ -81,4 +82,5 @@ class heart_controller_Script : public eng::Behaviour {
   int ad_Timer = 0;
   int ad_Timer2 = 0;
   int heart = 0;
+  bool sp_btn_returning = false;  // the special button comes back after its wait
 };

@@ -1,8 +1,7 @@
 #include "game/machines/PassingCar.h"
 
 void PassingCar::Update() {
-  eng::Object* tagged = find_with_tag(design_.tag);
-  const float p = (tagged ? *tagged : object()).position().x;
+  const float p = object().position().x;
   object().translate_local({-design_.step, 0, 0});
   if (p < kLeaveX) leave();
 }

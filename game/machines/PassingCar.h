@@ -4,13 +4,13 @@
 
 // What tells one passing car from another.
 struct PassingCarDesign {
-  const char* tag;  // the car reads its x through the object carrying this tag (itself)
-  float step;       // to the left, per frame (not scaled by the frame time)
+  float step;  // to the left, per frame (not scaled by the frame time)
 };
 
 // A car the special and free buttons send along the road, from the right edge to the left. It moves a fixed
-// step per frame and leaves once past x = -30; a tap plays its sound and a hop (up 0.3 at once, down again
-// 0.05 s later). There is no tap lock: hops stack and cancel out.
+// step per frame and leaves once its own x is past -30 (each car tests its own position, so a second car on
+// the road does not vanish when the first one leaves); a tap plays its sound and a hop (up 0.3 at once, down
+// again 0.05 s later). There is no tap lock: hops stack and cancel out.
 //
 // trailer_tap, speciale_tap and speciale_F1_tap are this design, each with its own PassingCarDesign, sound
 // and way of leaving.

@@ -2,7 +2,7 @@
 
 #include "game/common/partners.h"
 
-const PassingCarDesign speciale_F1_tap::kDesign{.tag = "F1", .step = 0.5f};
+const PassingCarDesign speciale_F1_tap::kDesign{.step = 0.5f};
 
 void speciale_F1_tap::Awake() {
   SE_script = find_sound_board(world());

@@ -2,7 +2,7 @@
 
 #include "engine/media/audio.h"
 
-const PassingCarDesign speciale_tap::kDesign{.tag = "F1", .step = 0.3f};
+const PassingCarDesign speciale_tap::kDesign{.step = 0.3f};
 
 void speciale_tap::Start() {
   audioSource = object().audio();

@@ -3,7 +3,7 @@
 #include "game/common/partners.h"
 #include "game/machines/buttons/sp_big_trailer_BTN.h"
 
-const PassingCarDesign trailer_tap::kDesign{.tag = "trailer", .step = 0.2f};
+const PassingCarDesign trailer_tap::kDesign{.step = 0.2f};
 
 void trailer_tap::Awake() {
   SE_script = find_sound_board(world());

@@ -24,6 +24,7 @@ std::vector<ArtPiece> catalogue() {
   add_signs(out);
   add_water_jet(out);
   add_ads(out);
+  add_special_ui(out);
   add_menus(out);
   return out;
 }

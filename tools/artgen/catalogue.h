@@ -37,6 +37,7 @@ void add_scenery(std::vector<ArtPiece>& out);
 void add_signs(std::vector<ArtPiece>& out);
 void add_water_jet(std::vector<ArtPiece>& out);
 void add_ads(std::vector<ArtPiece>& out);
+void add_special_ui(std::vector<ArtPiece>& out);
 void add_menus(std::vector<ArtPiece>& out);
 
 // An index as the picture names write it: 7 -> "07".

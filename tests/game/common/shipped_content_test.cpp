@@ -68,7 +68,7 @@ TEST_F(BrokenRideScene, ARenamedHeartLedgerIsReportedForEveryTapThatPaysIt) {
   }
   for (const std::string tap :
        {"car_tap", "densha_tap", "AdMobReward", "kinkyu_tap", "work_tap", "work_2_tap", "bus_tap", "taxi_tap",
-        "donguri_tap", "ufo_tap", "hataraku_tap", "jukys_tap", "hataraku_kinkyu_tap"}) {
+        "donguri_tap", "ufo_tap", "hataraku_tap", "jukys_tap", "hataraku_kinkyu_tap", "SP_PopUp_Script"}) {
     const auto hit = std::find_if(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(
                  "scenes/MainScene.json: heart_controller: " + tap + ".partner: no such object in the scene",

@@ -106,7 +106,9 @@ TEST_F(HeartLedger, PaymentsTakeFiveWithoutCheckingAndANegativeCountLeavesThePan
   EXPECT_EQ(live_named("heart_panel_5"), 0u);
 }
 
-TEST_F(HeartLedger, EachEndOfTheSpecialPeriodBringsOneSpecialButtonBack7SecondsLater) {
+// Each of the special-vehicle buttons of a period reports its end: one special button comes back, 7 s after
+// the first report, and a report while the button is on the screen brings no second one.
+TEST_F(HeartLedger, TheEndOfASpecialPeriodBringsOneSpecialButtonBack7SecondsLater) {
   ride_with(20, 0.5);
   // The special popup has taken the button away and started the countdown.
   world->destroy(world->find_with_tag("SP_BTN"));
@@ -114,15 +116,15 @@ TEST_F(HeartLedger, EachEndOfTheSpecialPeriodBringsOneSpecialButtonBack7SecondsL
   timer.set_tag("sp_timer");
   world->step();
 
-  ledger->SP_BTN_ONOFF();
-  ledger->SP_BTN_ONOFF();
+  for (int button = 0; button < 4; ++button) ledger->SP_BTN_ONOFF();
   EXPECT_EQ(world->find_with_tag("sp_timer"), nullptr);
   run_seconds(6.5);
   EXPECT_EQ(live_named("SP_BTN_e"), 0u);
   run_seconds(0.5);
-  EXPECT_EQ(live_named("SP_BTN_e"), 2u);
+  EXPECT_EQ(live_named("SP_BTN_e"), 1u);
+  ledger->SP_BTN_ONOFF();
   run_seconds(30);
-  EXPECT_EQ(live_named("SP_BTN_e"), 2u);
+  EXPECT_EQ(live_named("SP_BTN_e"), 1u);
 }
 
 }  // namespace

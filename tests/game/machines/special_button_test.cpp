@@ -82,9 +82,10 @@ TEST_F(SpecialButtons, EachLivesSixtySecondsPutsTheSceneBackAndEndsThePeriodOnce
   scene.seconds(0.25);
   for (const auto& b : buttons) EXPECT_FALSE(b) << "gone 0.2 s after the period";
   scene.seconds(7);
-  EXPECT_EQ(scene.live_named("SP_BTN").size(), 4u) << "each button ended the period once";
+  // All four report the end; the ledger brings back one special button for the period.
+  EXPECT_EQ(scene.live_named("SP_BTN").size(), 1u);
   scene.seconds(60);
-  EXPECT_EQ(scene.live_named("SP_BTN").size(), 4u);
+  EXPECT_EQ(scene.live_named("SP_BTN").size(), 1u);
 }
 
 TEST_F(SpecialButtons, TheGrowButtonStepsBigBiggerRestAndStartsOver) {
@@ -129,4 +130,15 @@ TEST_F(SpecialButtons, TheTrailerFreesTheSpecialButtonAsItLeaves) {
   press.onClickAct();
   scene.world.step();
   EXPECT_EQ(scene.world.find_all_with_tag("trailer").size(), 1u);
+}
+
+// Two trailers on the road: the one that leaves goes alone, the other drives on.
+TEST_F(SpecialButtons, EachTrailerLeavesByItsOwnPosition) {
+  eng::Object& older = scene.world.instantiate(*trailers[0], {-29.5f, -2, 10});
+  eng::Object& newer = scene.world.instantiate(*trailers[0], {10, -2, 10});
+  const eng::WeakRef first = &older, second = &newer;
+  scene.seconds(0.5);
+  EXPECT_FALSE(first) << "past the left edge";
+  ASSERT_TRUE(second) << "the newer trailer is still on its way";
+  EXPECT_LT(second->position().x, 10.0f);
 }

@@ -1,0 +1,163 @@
+// The special time and the heart offers, played on the game's own content in the headless runner: the
+// special button, the special popup's purchase or its heart offer, the countdown, the heart button's offers
+// through the scripted rewarded ad, and the double charge that the daily popup once caused.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/store/save_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kToday = "2026-12-23";
+
+class SpecialPeriod : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("train-ride-special-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  struct Run {
+    std::vector<std::string> lines;
+    json state;
+    std::vector<json> events;
+  };
+
+  // The ride scene for a number of frames with a script; extra flags such as "--ads closed-early".
+  Run run(int frames, const std::string& script, const std::string& flags = "") {
+    const fs::path script_file = dir_ / "script.txt", out = dir_ / "out.txt", dump = dir_ / "state.json",
+                   events = dir_ / "events.jsonl";
+    std::ofstream(script_file) << script;
+    const std::string command = std::string(TRAIN_RIDE_BINARY) +
+                                " --headless --scene MainScene --seed 3 --today " + kToday + " --frames " +
+                                std::to_string(frames) + " --data-dir " + (dir_ / "data").string() +
+                                " --script " + script_file.string() + " --dump-state " + dump.string() +
+                                " --events " + events.string() + " " + flags + " > " + out.string() + " 2>&1";
+    Run r;
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ifstream log(out);
+    for (std::string line; std::getline(log, line);) r.lines.push_back(line);
+    std::ifstream state(dump);
+    if (state) r.state = json::parse(state, nullptr, false);
+    std::ifstream trace(events);
+    for (std::string line; std::getline(trace, line);) r.events.push_back(json::parse(line));
+    return r;
+  }
+
+  // A second start on the same day with a stored heart count (no grant, no daily popup).
+  void store_hearts(int count) {
+    run(5, "");
+    eng::Log log;
+    auto saves = eng::SaveStore::open(dir_ / "data", log);
+    saves->SetInt("heartCount", count);
+  }
+
+  static int count_named(const json& state, const std::string& name) {
+    int n = 0;
+    for (const auto& o : state["objects"]) n += o["name"] == name;
+    return n;
+  }
+  static bool has_line(const Run& r, const std::string& line) {
+    return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
+  }
+  static int count_events(const Run& r, const std::string& name) {
+    int n = 0;
+    for (const auto& e : r.events) n += e["name"] == name;
+    return n;
+  }
+
+  fs::path dir_;
+};
+
+// First start: the daily popup is closed, the special button opens the special popup, the use button pays 5
+// and the special time begins with its countdown.
+TEST_F(SpecialPeriod, FiveHeartsBuyTheSpecialTimeWithItsCountdown) {
+  const std::string script =
+      "10 tap name=CloseBtn\n60 tap tag=SP_BTN\n100 tap name=UseBtn\n130 tap name=SP_F1\n";
+  const Run during = run(160, script);
+  EXPECT_TRUE(has_line(during, "ハート消費した83"));
+  EXPECT_TRUE(has_line(during, "ハート5以上88"));
+  EXPECT_EQ(count_named(during.state, "SP_item_BTN"), 1);
+  EXPECT_EQ(count_named(during.state, "SP_Time"), 1);
+  EXPECT_EQ(count_named(during.state, "SP_BTN_e"), 0) << "the special button goes for the special time";
+  EXPECT_EQ(count_named(during.state, "SP_pop_e"), 0);
+  // One second into the special time the countdown shows the whole seconds left.
+  for (const auto& o : during.state["objects"]) {
+    if (o["name"] == "TimerText") {
+      EXPECT_EQ(o["text"], "59");
+    }
+  }
+
+  int racing_cars = 0;
+  for (const auto& o : during.state["objects"]) racing_cars += o["tag"] == "F1";
+  EXPECT_EQ(racing_cars, 1) << "the panel's racing-car button sends a car";
+
+  // The period ends after sixty seconds: panel, countdown and racing car gone; 7 s later one special button.
+  const Run ended = run(100 + 60 * 60 + 30, script);
+  EXPECT_EQ(count_named(ended.state, "SP_Time"), 0);
+  EXPECT_EQ(count_named(ended.state, "SP_item_BTN"), 0);
+  EXPECT_EQ(count_named(ended.state, "SP_BTN_e"), 0);
+  const Run back = run(100 + 67 * 60 + 30, script);
+  EXPECT_EQ(count_named(back.state, "SP_BTN_e"), 1);
+}
+
+TEST_F(SpecialPeriod, FewerThanFiveHeartsOpenChannelTwosOffer) {
+  store_hearts(4);
+  const Run r = run(120, "30 tap tag=SP_BTN\n60 tap name=UseBtn\n");
+  EXPECT_TRUE(has_line(r, "ハート5以下4"));
+  EXPECT_EQ(count_named(r.state, "Heart_plus_0_e2_2"), 1);
+  EXPECT_EQ(count_named(r.state, "SP_item_BTN"), 0);
+  EXPECT_EQ(count_named(r.state, "SP_BTN_e"), 1) << "the special button stays";
+}
+
+// The daily popup is tagged "popup" too. The use button closes its own popup, and the special button opens
+// no second special popup while one is open: one purchase, one payment.
+TEST_F(SpecialPeriod, WithTheDailyPopupOpenTheUseButtonPaysOnce) {
+  const Run r = run(160, "30 tap tag=SP_BTN\n40 tap tag=SP_BTN\n60 tap name=UseBtn\n90 tap name=UseBtn\n");
+  EXPECT_TRUE(has_line(r, "ハート消費した83"));
+  EXPECT_FALSE(has_line(r, "ハート消費した78"));
+  EXPECT_EQ(count_named(r.state, "login_e"), 1) << "the daily popup is left alone";
+  EXPECT_EQ(count_named(r.state, "SP_pop_e"), 0);
+  EXPECT_EQ(count_events(r, "special_button"), 1) << "a tap while the special popup is open is ignored";
+}
+
+// The heart button's offer through the scripted rewarded ad: watched, 5 hearts and the hearts-received popup,
+// then the waiting card for the 900 s; closed early or failing: nothing granted.
+TEST_F(SpecialPeriod, TheHeartButtonsOfferGrantsOnlyAWatchedAd) {
+  struct Case {
+    const char* ads;
+    bool granted;
+  };
+  for (const Case c : {Case{"fill", true}, Case{"closed-early", false}, Case{"fail", false}}) {
+    SCOPED_TRACE(c.ads);
+    fs::remove_all(dir_ / "data");
+    store_hearts(10);
+    const Run r = run(1000, "30 tap name=Heart_plus_Btn\n60 tap name=WatchBtn\n900 tap name=Heart_plus_Btn\n",
+                      std::string("--ads ") + c.ads);
+    EXPECT_EQ(count_events(r, "rewarded.reward"), c.granted ? 1 : 0);
+    EXPECT_EQ(count_named(r.state, "Get_e"), c.granted ? 1 : 0);
+    EXPECT_EQ(count_named(r.state, "Heart_plus_1_e"), c.granted ? 1 : 0)
+        << "the channel waits after a reward";
+    EXPECT_EQ(count_named(r.state, "Heart_plus_0_e"), c.granted ? 0 : 1) << "the offer stands without one";
+    eng::Log log;
+    EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), c.granted ? 15 : 10);
+  }
+}
+
+}  // namespace
