@@ -1,0 +1,34 @@
+# The browser build (emscripten): the game as a web page in build-web/site/ (index.html, train-ride.js,
+# train-ride.wasm, train-ride.data with the content and the font), and the headless runner for node
+# (build-web/train-ride-node.js), which reads and writes the machine's files directly.
+find_file(TRAIN_RIDE_WEB_FONT MTLmr3m.ttf PATHS /usr/share/fonts/truetype/motoya-l-maruberi NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH)
+if(NOT TRAIN_RIDE_WEB_FONT)
+  message(FATAL_ERROR "the game's font (fonts-motoya-l-maruberi) is missing: bash scripts/install-deps.sh")
+endif()
+
+set(TRAIN_RIDE_SITE_DIR ${PROJECT_BINARY_DIR}/site)
+set(WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR}/browser_game.cpp ${CMAKE_CURRENT_LIST_DIR}/web_system.cpp)
+# Only the JSON reader catches (bad content files); other code keeps emscripten's cheaper no-catch calls.
+set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sDISABLE_EXCEPTION_CATCHING=0)
+
+target_sources(train-ride PRIVATE ${WEB_SOURCES})
+target_compile_definitions(train-ride PRIVATE TRAIN_RIDE_PAGE=1)
+set_target_properties(train-ride PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TRAIN_RIDE_SITE_DIR})
+target_link_options(train-ride PRIVATE ${WEB_COMMON_LINK}
+  -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate
+  -sEXPORTED_RUNTIME_METHODS=ccall
+  "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/pre.js"
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${TRAIN_RIDE_WEB_FONT}@${TRAIN_RIDE_WEB_FONT}"
+  "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/content/README.md")
+set_property(TARGET train-ride APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pre.js)
+add_custom_command(TARGET train-ride POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_LIST_DIR}/index.html
+          ${TRAIN_RIDE_SITE_DIR}/index.html)
+
+add_executable(train-ride-node ${PROJECT_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(train-ride-node PRIVATE train_ride_app game engine engine_sdl)
+set_target_properties(train-ride-node PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+target_link_options(train-ride-node PRIVATE ${WEB_COMMON_LINK}
+  -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
