@@ -59,8 +59,10 @@ EM_JS(void, sync_saves_now, (), {
 EM_JS(void, publish_state, (const char* state, const char* scene, double steps), {
   var game = Module["trainRide"] || (Module["trainRide"] = {});
   var now = UTF8ToString(state);
-  if (now === "running" && game.state !== "running" && game.state !== "finished")
+  if (now !== "loading" && game.firstFrameMs === undefined) {
     game.firstFrameMs = performance.now();
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+  }
   game.state = now;
   game.scene = UTF8ToString(scene);
   game.steps = steps;
@@ -297,17 +299,21 @@ int run_browser_game(const Options& options) {
 
 }  // namespace app
 
-// For the page's tests: where an object with a behaviour of this class stands, in CSS pixels from the
-// canvas's top-left corner ("X Y"), or "" when there is none.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* behaviour_class) {
+// For the page's tests: where the object of this name, or else one with a behaviour of this class, stands,
+// in CSS pixels from the canvas's top-left corner ("X Y"); "" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_or_class) {
   static std::string answer;
   answer.clear();
-  if (!app::the_game || !behaviour_class) return answer.c_str();
+  if (!app::the_game || !name_or_class) return answer.c_str();
   app::BrowserGame& game = *app::the_game;
-  const eng::Behaviour* b = game.world->find_behaviour(behaviour_class);
-  if (!b) return answer.c_str();
+  const eng::Object* object = game.world->find(name_or_class);
+  if (!object) {
+    const eng::Behaviour* b = game.world->find_behaviour(name_or_class);
+    if (b) object = &b->object();
+  }
+  if (!object) return answer.c_str();
   const eng::Input& input = game.world->input();
-  const eng::Vec3 pixel = input.world_to_screen(b->object().position());
+  const eng::Vec3 pixel = input.world_to_screen(object->position());
   int window_w = 0, window_h = 0;
   SDL_GetWindowSize(game.window, &window_w, &window_h);
   const float to_css_x = window_w / std::max(1.0f, input.screen_width());

@@ -18,14 +18,16 @@ set_target_properties(train-ride PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTOR
 target_link_options(train-ride PRIVATE ${WEB_COMMON_LINK}
   -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate
   -sEXPORTED_RUNTIME_METHODS=ccall
+  # SDL2's JavaScript calls emscripten library functions that nothing else asks for (listed in the file).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl_library_funcs.txt
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/pre.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
   "SHELL:--preload-file ${TRAIN_RIDE_WEB_FONT}@${TRAIN_RIDE_WEB_FONT}"
   "SHELL:--exclude-file ${PROJECT_SOURCE_DIR}/content/README.md")
-set_property(TARGET train-ride APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pre.js)
-add_custom_command(TARGET train-ride POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_LIST_DIR}/index.html
-          ${TRAIN_RIDE_SITE_DIR}/index.html)
+set_property(TARGET train-ride APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pre.js
+                                                           ${CMAKE_CURRENT_LIST_DIR}/sdl_library_funcs.txt)
+# The page itself (a change re-runs the configure step, which copies it again).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${TRAIN_RIDE_SITE_DIR}/index.html COPYONLY)
 
 add_executable(train-ride-node ${PROJECT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(train-ride-node PRIVATE train_ride_app game engine engine_sdl)
