@@ -9,7 +9,7 @@ endif()
 
 set(TRAIN_RIDE_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR}/browser_game.cpp ${CMAKE_CURRENT_LIST_DIR}/web_system.cpp)
-# Only the JSON reader catches (bad content files); other code keeps emscripten's cheaper no-catch calls.
+# Catching is compiled into the JSON reader only (engine/CMakeLists.txt); the link brings its runtime.
 set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sDISABLE_EXCEPTION_CATCHING=0)
 
 target_sources(train-ride PRIVATE ${WEB_SOURCES})

@@ -3,7 +3,7 @@
 // on one data folder (the second run plays on the first's stores).
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
@@ -76,6 +76,30 @@ test("the wasm headless runner refuses a bad script as the native one does", asy
     };
     const want = await outcome(native);
     assert.equal(want.code, 2);
+    assert.deepEqual(await outcome(wasm), want);
+  } finally {
+    await rm(work, { recursive: true, force: true });
+  }
+});
+
+test("bad content is reported, not a crash, by the wasm build as by the native one", async () => {
+  const work = await mkdtemp(path.join(os.tmpdir(), "train-ride-web-runner-"));
+  try {
+    const content = path.join(work, "content");
+    await cp(path.join(repo, "content"), content, { recursive: true });
+    await writeFile(path.join(content, "scenes/TitleScene.json"), '[{"name": "Broken", ');
+    const outcome = async (command) => {
+      const [file, prefix] = command.endsWith(".js") ? [process.execPath, [command]] : [command, []];
+      try {
+        const { stdout } = await run(file, [...prefix, "--check", "--content", content]);
+        return { code: 0, stdout };
+      } catch (e) {
+        return { code: e.code, stdout: e.stdout };
+      }
+    };
+    const want = await outcome(native);
+    assert.equal(want.code, 1);
+    assert.match(want.stdout, /TitleScene\.json/);
     assert.deepEqual(await outcome(wasm), want);
   } finally {
     await rm(work, { recursive: true, force: true });
