@@ -46,7 +46,7 @@ source_version() {
 }
 
 setup_apt
-key_text="emcc $(emcc --version | head -1)"$'\n'
+key_text="emcc $(emcc --version | sed -n 1p)"$'\n'
 declare -A version
 for p in "${packages[@]}"; do
   version[$p]="$(source_version "$p")"
@@ -84,7 +84,9 @@ cmake_build() {  # name source-dir options...
 }
 
 build_sdl() {
-  cmake_build sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  # SDL's configure step makes some 400 checks; linking each with emcc takes most of the cold build's time.
+  # Compiling them is enough (emscripten's C library declares what it has) and gives the same SDL_config.h.
+  cmake_build sdl2 "$(src libsdl2)" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_PTHREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON -DSDL_JOYSTICK=OFF \
     -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_DISKAUDIO=OFF
 }

@@ -32,5 +32,6 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/index.html ${TRAIN_RIDE_SITE_DIR}/index
 add_executable(train-ride-node ${PROJECT_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(train-ride-node PRIVATE train_ride_app game engine engine_sdl)
 set_target_properties(train-ride-node PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
-target_link_options(train-ride-node PRIVATE ${WEB_COMMON_LINK}
+# -O1: the runner is a test tool; a lighter link optimisation keeps CI's build short.
+target_link_options(train-ride-node PRIVATE ${WEB_COMMON_LINK} -O1
   -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
