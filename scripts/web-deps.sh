@@ -86,7 +86,8 @@ cmake_build() {  # name source-dir options...
 build_sdl() {
   # SDL's configure step makes some 400 checks; linking each with emcc takes most of the cold build's time.
   # Compiling them is enough (emscripten's C library declares what it has) and gives the same SDL_config.h.
-  cmake_build sdl2 "$(src libsdl2)" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  # The one check that asks for a library by name is answered here: iconv is in the C library.
+  cmake_build sdl2 "$(src libsdl2)" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DHAVE_LIBICONV=0 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
     -DSDL_PTHREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON -DSDL_JOYSTICK=OFF \
     -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_DISKAUDIO=OFF
 }
@@ -162,6 +163,7 @@ wait "$sq" || failed=1
 if ((failed)); then exit 1; fi
 write_sdl_pcs
 printf '%s' "$key_text" >"$prefix/versions.txt"
+mkdir -p "$prefix/logs" && cp "$work"/*.log "$prefix/logs/"
 touch "$prefix/.complete"
 rm -rf "$work"
 echo "web-deps: built in $((SECONDS - start)) s" >&2

@@ -322,3 +322,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_o
       std::to_string(pixel.x * to_css_x) + " " + std::to_string((input.screen_height() - pixel.y) * to_css_y);
   return answer.c_str();
 }
+
+// For the page's tests: opens a link as the game does, through the device's open_url; 1 when it opened.
+extern "C" EMSCRIPTEN_KEEPALIVE int train_ride_open_url(const char* url) {
+  return app::the_game && url && app::the_game->web_system.open_url(url) ? 1 : 0;
+}

@@ -16,7 +16,7 @@ target_sources(train-ride PRIVATE ${WEB_SOURCES})
 target_compile_definitions(train-ride PRIVATE TRAIN_RIDE_PAGE=1)
 set_target_properties(train-ride PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TRAIN_RIDE_SITE_DIR})
 target_link_options(train-ride PRIVATE ${WEB_COMMON_LINK}
-  -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate
+  -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate,_train_ride_open_url
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL2's JavaScript calls emscripten library functions that nothing else asks for (listed in the file).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl_library_funcs.txt

@@ -158,3 +158,45 @@ test("a tap on START starts the ride with sound, and the saves outlive a reload"
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("links open in a new tab, and only web links open", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.state === "running");
+  const openLink = (url) => page.evaluate((u) => Module.ccall("train_ride_open_url", "number", ["string"], [u]), url);
+  await page.mouse.click(5, 5);  // the browser lets a page open tabs after a tap
+  const target = `${base}link-target.html`;
+  const [tab, opened] = await Promise.all([context.waitForEvent("page"), openLink(target)]);
+  assert.equal(opened, 1);
+  await tab.waitForLoadState("commit");
+  assert.equal(tab.url(), target);
+  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
+  for (const refused of ["javascript:alert(1)", "market://details?id=x", "file:///etc/passwd", "https://"])
+    assert.equal(await openLink(refused), 0, refused);
+  assert.equal(context.pages().length, 2);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the canvas fills the window at any aspect ratio and pixel ratio", async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.state === "running");
+  const size = () => page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const box = c.getBoundingClientRect();
+    return [box.width, box.height, c.width, c.height];
+  });
+  assert.deepEqual(await size(), [390, 844, 780, 1688]);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor(page, () => document.getElementById("canvas").width === 1688, null, 10000);
+  assert.deepEqual(await size(), [844, 390, 1688, 780]);
+  // A finger works as the mouse does: START takes a touch.
+  await waitFor(page, () => Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  const [x, y] = (await locate(page, "StartBtnScript")).split(" ").map(Number);
+  await page.touchscreen.tap(x, y);
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
