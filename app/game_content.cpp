@@ -21,4 +21,14 @@ std::filesystem::path data_dir_of(const Options& options) {
   return options.data_dir.empty() ? eng::user_data_dir() : std::filesystem::path(options.data_dir);
 }
 
+eng::DesktopLooks desktop_looks(const eng::Content& content) {
+  eng::DesktopLooks looks;
+  looks.house_banner = content.template_by_id("house_banner");
+  looks.break_card_ja = content.template_by_id("ad_break_j");
+  looks.break_card_en = content.template_by_id("ad_break_e");
+  looks.consent_form_ja = content.template_by_id("consent_form_j");
+  looks.consent_form_en = content.template_by_id("consent_form_e");
+  return looks;
+}
+
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "engine/scene/content.h"
+#include "engine/services/desktop_screen.h"
 
 namespace app {
 
@@ -13,7 +14,12 @@ namespace app {
 // one). Returns 0, or the exit code after writing why to err.
 int load_game_content(const Options& options, eng::Content& content, std::string& scene, std::ostream& err);
 
-// Where the stores live: --data-dir, else the user's data folder.
+// The desktop ads and consent screens, from the content's templates "house_banner", "ad_break_j"/"_e" and
+// "consent_form_j"/"_e".
+eng::DesktopLooks desktop_looks(const eng::Content& content);
+
+// Where the window game keeps its stores: --data-dir, else the user's data folder. (A headless run without
+// --data-dir uses a temporary folder of its own.)
 std::filesystem::path data_dir_of(const Options& options);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/window_game.h"
 
 #include "app/game_content.h"
+#include "app/service_modes.h"
 
 #include <chrono>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/services/desktop_consent.h"
+#include "engine/services/desktop_screen.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/system/desktop_system.h"
@@ -51,11 +53,17 @@ int run_window_game(const Options& options) {
     services.system = &system;
     services.preferences = preferences.get();
     services.saves = saves.get();
+    // --ads and --consent script the desktop services as they do the headless ones; with --consent required
+    // the consent form is drawn and waits for the player's answer.
+    script_ads(ads, options.ads);
+    script_consent(consent, options.consent);
     services.ads = &ads;
     services.consent = &consent;
     services.audio = audio.get();
 
     content.attach(world);
+    // The desktop has no ad network: its banner, breaks and consent form are drawn in the game.
+    world.system<eng::DesktopScreen>().attach(&ads, &consent, desktop_looks(content));
     world.load_scene(scene);
 
     eng::WindowOptions window;

@@ -44,7 +44,7 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
   if (parent_) parent_->children_.push_back(this);
   if (keep_world_position) {
     const Affine parent_world = parent_world_matrix();
-    local_position_ = parent_world.inverse().apply(world.t);
+    local_position_ = parent_world.inverse().apply(world.t) - anchor_shift();
     float parent_z = parent_ ? parent_->world_rotation_z() : 0;
     local_rotation_ = {world_rotation.x, world_rotation.y, world_rotation.z - parent_z};
     const Vec3 ps = parent_ ? parent_->lossy_scale() : Vec3{1, 1, 1};
@@ -84,6 +84,12 @@ Object* Object::find_child(const std::string& path) const {
   return const_cast<Object*>(at == this ? nullptr : at);
 }
 
+std::string Object::path() const {
+  std::string out = name_;
+  for (const Object* p = parent_; p; p = p->parent_) out = p->name_ + "/" + out;
+  return out;
+}
+
 bool Object::is_under(const Object* other) const {
   for (const Object* o = this; o; o = o->parent_)
     if (o == other) return true;
@@ -96,6 +102,23 @@ bool Object::under_canvas() const {
   return false;
 }
 
+Vec3 Object::anchor_shift() const {
+  if (anchor_.x == 0 && anchor_.y == 0) return {};
+  const Input& input = world_->input();
+  Vec3 shift{anchor_.x * (input.view_width() - Input::kViewWidth) * 0.5f,
+             anchor_.y * (input.view_height() - Input::kViewHeight) * 0.5f, 0};
+  if (parent_) {
+    const Vec3 s = parent_->lossy_scale();
+    if (s.x != 0) shift.x /= s.x;
+    if (s.y != 0) shift.y /= s.y;
+  }
+  return shift;
+}
+
+Affine Object::local_matrix() const {
+  return Affine::trs(local_position_ + anchor_shift(), local_rotation_, local_scale_);
+}
+
 Affine Object::parent_world_matrix() const {
   return parent_ ? parent_->world_matrix() : Affine{};
 }
@@ -106,11 +129,13 @@ Affine Object::world_matrix() const {
 }
 
 Vec3 Object::position() const {
-  return parent_ ? parent_->world_matrix().apply(local_position_) : local_position_;
+  const Vec3 local = local_position_ + anchor_shift();
+  return parent_ ? parent_->world_matrix().apply(local) : local;
 }
 
 void Object::set_position(const Vec3& world_position) {
-  local_position_ = parent_ ? parent_->world_matrix().inverse().apply(world_position) : world_position;
+  local_position_ =
+      (parent_ ? parent_->world_matrix().inverse().apply(world_position) : world_position) - anchor_shift();
 }
 
 void Object::translate_local(const Vec3& delta) {

@@ -42,6 +42,8 @@ class Object {
   void set_parent(Object* parent, bool keep_world_position);
   // A direct child by name, or a path "a/b" of names; found also when hidden.
   Object* find_child(const std::string& path) const;
+  // The names from the root down to this object, joined by "/": "Canvas/menu/close".
+  std::string path() const;
   // True when this object is `other` or one of its descendants.
   bool is_under(const Object* other) const;
 
@@ -54,8 +56,18 @@ class Object {
   const Vec3& local_scale() const { return local_scale_; }
   void set_local_scale(const Vec3& s) { local_scale_ = s; }
 
+  // Screen anchor: the point of the screen the local position is measured from, as a share of the half
+  // screen beyond the reference view (x: -1 left edge, 1 right edge; y: -1 bottom, 1 top; 0, 0 the centre,
+  // the default). On the reference 16:9 screen it changes nothing; on a wider or taller one the object keeps
+  // its distance from that edge or corner. Tweens of the local position move it relative to the anchored
+  // point.
+  const Vec3& anchor() const { return anchor_; }
+  void set_anchor(const Vec3& anchor) { anchor_ = anchor; }
+  // How far the anchor moves the object on the current screen, in the parent's units.
+  Vec3 anchor_shift() const;
+
   // World placement.
-  Affine local_matrix() const { return Affine::trs(local_position_, local_rotation_, local_scale_); }
+  Affine local_matrix() const;
   Affine world_matrix() const;
   Affine parent_world_matrix() const;
   Vec3 position() const;
@@ -122,6 +134,7 @@ class Object {
   Vec3 local_position_;
   Vec3 local_rotation_;
   Vec3 local_scale_{1, 1, 1};
+  Vec3 anchor_;
   bool shown_ = true;
   bool canvas_ = false;
   bool live_ = true;

@@ -30,6 +30,7 @@ struct TextSpec {
   float size = 0.5f;
   Color color{0.2f, 0.2f, 0.2f, 1};
   TextAlign align = TextAlign::Center;
+  float box_width = 0, box_height = 0;
 };
 
 struct AudioSpec {
@@ -65,6 +66,7 @@ struct NodeSpec {
   Vec3 scale{1, 1, 1};
   bool shown = true;
   bool canvas = false;  // a UI canvas: drawn above the world, tapped first
+  Vec3 anchor;          // the screen point the position is measured from (Object::anchor)
   std::optional<SpriteSpec> sprite;
   std::optional<TextSpec> text;
   std::optional<AudioSpec> audio;

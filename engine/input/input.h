@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/math.h"
 
 namespace eng {
 
-// The pointer (mouse or one finger) in window pixels, origin bottom-left, y up.
+// A pointer (the mouse or one finger) in window pixels, origin bottom-left, y up.
 struct Pointer {
+  int id =
+      0;  // the backend's number for it (SDL: the mouse 0, fingers from 1; the headless script: finger=N)
   float x = 0;
   float y = 0;
   bool pressed = false;   // went down in this frame
@@ -14,60 +19,108 @@ struct Pointer {
 };
 
 // Input state for the frame, written by the backend (or the headless script) before the frame runs.
+// Several fingers may be down at once: each that goes down is a tap of its own.
 class Input {
  public:
-  const Pointer& pointer() const { return pointer_; }
+  // The main pointer: the earliest-down pointer still down; else one lifted in this frame; else where the
+  // last pointer was. Behaviours that follow a drag keep the id of the pointer that began it.
+  const Pointer& pointer() const {
+    for (const Pointer& p : pointers_)
+      if (p.held) return p;
+    return pointers_.empty() ? last_ : pointers_.front();
+  }
+  // Every pointer that is down or went up in this frame, in the order they went down.
+  const std::vector<Pointer>& pointers() const { return pointers_; }
+  // A pointer by id while it is down or went up in this frame; null otherwise.
+  const Pointer* pointer(int id) const {
+    for (const Pointer& p : pointers_)
+      if (p.id == id) return &p;
+    return nullptr;
+  }
   float screen_width() const { return width_; }
   float screen_height() const { return height_; }
-  // The compass's true heading in degrees.
+  // The compass's true heading in degrees, once a compass has given one (0 before).
   float heading() const { return heading_; }
+  // False on a device without a compass (the desktop) until a heading is given.
+  bool has_heading() const { return has_heading_; }
 
   void set_screen_size(float width, float height) {
     width_ = width;
     height_ = height;
   }
-  void set_heading(float degrees) { heading_ = degrees; }
+  void set_heading(float degrees) {
+    heading_ = degrees;
+    has_heading_ = true;
+  }
 
-  // Backend side. begin_frame clears the edges of the previous frame.
+  // Backend side. begin_frame clears the edges of the previous frame and forgets lifted pointers.
   void begin_frame() {
-    pointer_.pressed = false;
-    pointer_.released = false;
+    std::erase_if(pointers_, [](const Pointer& p) { return !p.held; });
+    for (Pointer& p : pointers_) p.pressed = false;
+    last_.pressed = false;
+    last_.released = false;
   }
-  void pointer_down(float x, float y) {
-    pointer_.x = x;
-    pointer_.y = y;
-    pointer_.pressed = true;
-    pointer_.held = true;
+  void pointer_down(float x, float y, int id = 0) {
+    Pointer* p = find(id);
+    if (!p) p = &pointers_.emplace_back();
+    *p = {id, x, y, true, true, false};
+    last_ = *p;
   }
-  void pointer_move(float x, float y) {
-    pointer_.x = x;
-    pointer_.y = y;
+  void pointer_move(float x, float y, int id = 0) {
+    if (Pointer* p = find(id)) {
+      p->x = x;
+      p->y = y;
+    }
+    last_.x = x;
+    last_.y = y;
   }
-  void pointer_up(float x, float y) {
-    pointer_.x = x;
-    pointer_.y = y;
-    pointer_.held = false;
-    pointer_.released = true;
+  void pointer_up(float x, float y, int id = 0) {
+    Pointer* p = find(id);
+    if (!p) return;  // never went down (a press outside the window)
+    p->x = x;
+    p->y = y;
+    p->held = false;
+    p->released = true;
+    last_ = *p;
   }
 
-  // The world point under a pixel: the view is view_height units tall and centred on the origin.
+  // The world point under a pixel: the view is centred on the origin (see pixels_per_unit).
   Vec3 screen_to_world(float px, float py) const {
-    const float units_per_pixel = kViewHeight / height_;
+    const float units_per_pixel = 1.0f / pixels_per_unit(width_, height_);
     return {(px - width_ * 0.5f) * units_per_pixel, (py - height_ * 0.5f) * units_per_pixel, 0};
   }
   // The pixel over a world point (inverse of screen_to_world; z ignored).
   Vec3 world_to_screen(const Vec3& p) const {
-    const float pixels_per_unit = height_ / kViewHeight;
-    return {p.x * pixels_per_unit + width_ * 0.5f, p.y * pixels_per_unit + height_ * 0.5f, 0};
+    const float ppu = pixels_per_unit(width_, height_);
+    return {p.x * ppu + width_ * 0.5f, p.y * ppu + height_ * 0.5f, 0};
+  }
+  // The world units the screen shows across and up.
+  float view_width() const { return width_ / pixels_per_unit(width_, height_); }
+  float view_height() const { return height_ / pixels_per_unit(width_, height_); }
+
+  // The reference view, a 16:9 box kViewWidth x kViewHeight units (1280 x 720 pixels at 72 per unit). Every
+  // screen shows it whole: a wider screen shows more width, a narrower one more height, so the game and its
+  // controls never lose what they show at 16:9.
+  static constexpr float kViewHeight = 10.0f;
+  static constexpr float kViewWidth = kViewHeight * 16.0f / 9.0f;
+  static float pixels_per_unit(float width, float height) {
+    // Written so that 16:9 sizes come out exact (1280 x 720: 72).
+    return std::min(height / kViewHeight, width * 9.0f / (16.0f * kViewHeight));
   }
 
-  static constexpr float kViewHeight = 10.0f;
-
  private:
-  Pointer pointer_;
+  Pointer* find(int id) {
+    for (Pointer& p : pointers_)
+      if (p.id == id) return &p;
+    return nullptr;
+  }
+
+  std::vector<Pointer> pointers_;  // in the order they went down
+  Pointer last_;                   // the last pointer seen, for where the mouse rests
   float width_ = 1280;
   float height_ = 720;
   float heading_ = 0;
+  bool has_heading_ = false;
 };
 
 }  // namespace eng

@@ -23,6 +23,8 @@ class AudioOut {
   // Starts a sound; returns a voice that stop() can end. Sounds overlap and never cut each other off.
   virtual int play(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void stop(int voice) = 0;
+  // While the app is in the background its sounds are held: nothing is heard until it comes back.
+  virtual void set_paused(bool paused) { (void)paused; }
 };
 
 // An object's audio source: plays one-shot clips over each other, or its own clip (looping or not).

@@ -2,6 +2,83 @@
 
 namespace eng {
 
+namespace {
+
+// The code point starting at s[i] and its length in bytes (a broken sequence counts as one byte).
+char32_t decode(const std::string& s, size_t i, size_t& length) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+  if (i + static_cast<size_t>(n) > s.size()) n = 1;
+  char32_t c = n == 1 ? b : b & (0x7f >> n);
+  for (int k = 1; k < n; ++k)
+    c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+  length = static_cast<size_t>(n);
+  return c;
+}
+
+bool is_cjk(char32_t c) {
+  return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
+}
+// Marks that never begin a line, and marks that never end one.
+bool closes(char32_t c) {
+  static const std::u32string kClosing =
+      U"、。，．・：；！？ー〜…」』）】〉》ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)]";
+  return kClosing.find(c) != std::u32string::npos;
+}
+bool opens(char32_t c) {
+  static const std::u32string kOpening = U"「『（【〈《([";
+  return kOpening.find(c) != std::u32string::npos;
+}
+
+// A piece of a line that is never broken, and whether a space stood before it.
+struct Word {
+  std::string text;
+  bool space_before = false;
+};
+
+// The pieces of a line between its breaks. Breaks fall at spaces and, within a run too wide for a whole
+// line (Japanese written without spaces), on either side of a Japanese character, never before a closing
+// mark or after an opening one. Japanese for children is written with spaces between phrases: those are
+// kept whole where they fit.
+std::vector<Word> words_of(const std::string& line, float width, const TextLabel::Measure& measure) {
+  std::vector<Word> out;
+  std::vector<Word> runs;
+  bool space = false;
+  for (size_t i = 0; i < line.size();) {
+    size_t n = 1;
+    const char32_t c = decode(line, i, n);
+    if (c == U' ' || c == U'\u3000') {
+      space = true;
+    } else {
+      if (runs.empty() || space) runs.push_back({"", space && !runs.empty()});
+      runs.back().text.append(line, i, n);
+      space = false;
+    }
+    i += n;
+  }
+  for (const Word& run : runs) {
+    if (measure(run.text) <= width) {
+      out.push_back(run);
+      continue;
+    }
+    char32_t last = 0;
+    bool first = true;
+    for (size_t i = 0; i < run.text.size();) {
+      size_t n = 1;
+      const char32_t c = decode(run.text, i, n);
+      if (first || ((is_cjk(c) || is_cjk(last)) && !closes(c) && !opens(last)))
+        out.push_back({"", first && run.space_before});
+      out.back().text.append(run.text, i, n);
+      first = false;
+      last = c;
+      i += n;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 std::vector<std::string> TextLabel::lines() const {
   std::vector<std::string> out(1);
   for (size_t i = 0; i < text.size();) {
@@ -23,6 +100,37 @@ std::vector<std::string> TextLabel::lines() const {
     out.back() += text[i++];
   }
   return out;
+}
+
+TextLabel::Layout TextLabel::layout(const Measure& measure) const {
+  const std::vector<std::string> written = lines();
+  if (box_width <= 0 || size <= 0) return {written, {}, size, true};
+  // Each step down is a twelfth smaller; the last step is the floor.
+  Layout out;
+  for (float s = size;; s *= 11.0f / 12.0f) {
+    const bool last = s * 11.0f / 12.0f < size * kMinShrink;
+    const float width = box_width / s;  // the box across, at a line height of 1
+    out = {{}, {}, s, true};
+    for (const std::string& paragraph : written) {
+      const std::vector<Word> words = words_of(paragraph, width, measure);
+      out.lines.emplace_back();
+      for (const Word& w : words) {
+        std::string& line = out.lines.back();
+        const std::string longer = line.empty() ? w.text : line + (w.space_before ? " " : "") + w.text;
+        if (line.empty() || measure(longer) <= width) {
+          line = longer;
+        } else {
+          out.lines.push_back(w.text);
+        }
+        if (measure(out.lines.back()) > width) out.fits = false;
+      }
+    }
+    if (box_height > 0 && static_cast<float>(out.lines.size()) * s > box_height * 1.001f) out.fits = false;
+    if (out.fits || last) {
+      for (const std::string& line : out.lines) out.widths.push_back(measure(line));
+      return out;
+    }
+  }
 }
 
 }  // namespace eng

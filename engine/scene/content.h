@@ -12,6 +12,7 @@
 #include "engine/media/audio.h"
 #include "engine/media/image.h"
 #include "engine/scene/problem.h"
+#include "engine/scene/settings.h"
 
 namespace eng {
 
@@ -39,6 +40,7 @@ class Content {
   void load_scene_from_string(std::string_view json, const std::string& file);
   void load_templates_from_string(std::string_view json, const std::string& file);
   void load_controllers_from_string(std::string_view json, const std::string& file);
+  void load_settings_from_string(std::string_view json, const std::string& file = "settings.json");
   // Clips and images without files behind them, for fixtures.
   AudioClip& add_clip(const std::string& name, double length);
   Image& add_image(const std::string& name, float width, float height);
@@ -51,6 +53,8 @@ class Content {
   const AudioClip* clip(std::string_view name) const;
   const Image* image(std::string_view name) const;
   const AnimController* controller(std::string_view name) const;
+  // settings.json: links, ad unit ids and the ad switches (empty without the file).
+  const Settings& settings() const { return settings_; }
   // game.json's first scene; without one, the first scene read.
   std::string first_scene() const;
   // Scene names in the order their files were read.
@@ -65,7 +69,8 @@ class Content {
   std::vector<Image*> images();
   const std::filesystem::path& folder() const { return folder_; }
 
-  // Lets world.load_scene and load_scene_async find scenes by name. The content must outlive the world's use.
+  // Lets world.load_scene and load_scene_async find scenes by name, and the behaviours read the settings. The
+  // content must outlive the world's use.
   void attach(World& world) const;
 
  private:
@@ -82,6 +87,11 @@ class Content {
   // Second pass: builds every document read since the last call, then checks what the behaviours require.
   void build();
   void check_requirements(const Prefab& prefab, bool is_template);
+  // Reports each partner (see PartnerRequirement) that a class the scene can hold looks up and the scene
+  // lacks.
+  void check_partners(const Prefab& scene);
+  // Every animation event of an animated object reaches a method of one of its behaviours.
+  void check_anim_events(const Prefab& prefab, bool is_template);
   void problem(std::string file, std::string object, std::string field, std::string message);
 
   std::filesystem::path folder_;
@@ -95,6 +105,7 @@ class Content {
   std::string first_scene_;
   std::string game_file_;
   std::unique_ptr<Pending> pending_;
+  Settings settings_;
   std::vector<Problem> problems_;
 };
 

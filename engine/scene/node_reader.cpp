@@ -280,6 +280,8 @@ void NodeReader::read_body(int node) {
       values.boolean(v, key, n.shown);
     } else if (key == "canvas") {
       values.boolean(v, key, n.canvas);
+    } else if (key == "anchor") {
+      read_anchor(node, v, n.anchor);
     } else if (key == "sprite") {
       read_sprite(node, v);
     } else if (key == "text") {
@@ -299,6 +301,24 @@ void NodeReader::read_body(int node) {
       problem(node, key, "unknown key");
     }
   }
+}
+
+void NodeReader::read_anchor(int node, const json& j, Vec3& out) {
+  static const std::pair<const char*, Vec3> kAnchors[] = {
+      {"centre", {0, 0, 0}},    {"left", {-1, 0, 0}},         {"right", {1, 0, 0}},
+      {"top", {0, 1, 0}},       {"bottom", {0, -1, 0}},       {"top_left", {-1, 1, 0}},
+      {"top_right", {1, 1, 0}}, {"bottom_left", {-1, -1, 0}}, {"bottom_right", {1, -1, 0}},
+  };
+  if (j.is_string())
+    for (const auto& [name, anchor] : kAnchors)
+      if (j.get<std::string>() == name) {
+        out = anchor;
+        return;
+      }
+  problem(node, "anchor",
+          "expected one of centre, left, right, top, bottom, top_left, top_right, bottom_left, bottom_right, "
+          "found " +
+              (j.is_string() ? "\"" + j.get<std::string>() + "\"" : json_kind(j)));
 }
 
 void NodeReader::read_sprite(int node, const json& j) {
@@ -347,6 +367,15 @@ void NodeReader::read_text(int node, const json& j) {
       values.number(v, key, t.size);
     } else if (key == "color") {
       values.color(v, key, t.color);
+    } else if (key == "box") {
+      Vec3 box;
+      if (!values.vec(v, key, box)) continue;
+      if (box.x <= 0 || box.y < 0) {
+        problem(node, "text.box", "expected a width above 0 and a height of 0 or more");
+        continue;
+      }
+      t.box_width = box.x;
+      t.box_height = box.y;
     } else if (key == "align") {
       std::string align;
       if (!values.text(v, key, align)) continue;

@@ -39,6 +39,7 @@ class NodeReader {
 
   void collect(const nlohmann::json& j, int parent, int depth);
   void read_body(int node);
+  void read_anchor(int node, const nlohmann::json& j, Vec3& out);
   void read_sprite(int node, const nlohmann::json& j);
   void read_text(int node, const nlohmann::json& j);
   void read_audio(int node, const nlohmann::json& j);

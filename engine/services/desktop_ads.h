@@ -4,14 +4,14 @@
 
 namespace eng {
 
-// The ads service of the desktop game, which has no ad network: every ad fills after a second, as if over the
-// network, and every rewarded ad is watched through after two seconds on screen. The backend draws a
-// placeholder where visible_banner() stands and while full_screen_open() holds.
+// The ads service of the desktop game, which has no ad network and tracks nothing: every ad fills after a
+// second, as if over the network. A full-screen ad is a little break of a few seconds, which the player may
+// close early (close_early) and so go without the reward. DesktopScreen draws the banner and the break.
 class DesktopAds final : public FakeAds {
  public:
   static constexpr double kInitializeSeconds = 0.5;
   static constexpr double kLoadSeconds = 1;
-  static constexpr double kOnScreenSeconds = 2;
+  static constexpr double kOnScreenSeconds = 5;
 
   DesktopAds();
 };

@@ -2,8 +2,10 @@
 
 namespace eng {
 
-DesktopConsent::DesktopConsent() {
-  script.status = ConsentStatus::NotRequired;
+DesktopConsent::DesktopConsent(bool consent_required) {
+  script.status = consent_required ? ConsentStatus::Required : ConsentStatus::NotRequired;
+  script.status_after_form = ConsentStatus::Obtained;
+  script.player_answers = true;
   script.delay_seconds = kAnswerSeconds;
 }
 

@@ -53,6 +53,16 @@ struct ShowOutcome {
 // A scriptable ads service for tests and the headless runner. By default every load fills and every rewarded
 // ad is watched through, each answer arriving in the next frame. A test queues outcomes for the next attempts
 // of a kind (used in order, then the kind's default) and reads back every call it made.
+//
+// With a trace in the world's services, every call and every event delivered is reported as kind "ad":
+//   "initialize" {events_on_main_thread}, "initialized";
+//   "banner.create" {unit, width, height, position}, "banner.load" {unit, keywords}, "banner.loaded" {unit},
+//   "banner.failed" {unit, code, error}, "banner.show", "banner.hide", "banner.destroy" {unit};
+//   for KIND "rewarded" and "interstitial": "KIND.load" {unit, keywords}, "KIND.loaded" {unit},
+//   "KIND.failed" {unit[, code, error]}, "KIND.show", "KIND.opened", "KIND.closed", "KIND.destroy" {unit},
+//   "KIND.show_failed" {unit, code, error}, "KIND.close_early" {unit} (the player closes it before its end);
+//   and "rewarded.reward" {unit, type, amount}.
+// Events are reported when they reach the game (an event dropped with its owner is not reported).
 class FakeAds : public AdsService {
  public:
   struct LoadRecord {
@@ -100,11 +110,19 @@ class FakeAds : public AdsService {
   std::vector<BannerRecord> banners() const;
   const std::vector<ShowRecord>& shows() const { return shows_; }
 
-  // --- On screen now (a desktop backend draws placeholders from these) ---
+  // --- On screen now (the desktop screen draws from these) ---
+  struct OpenAd {
+    AdKind kind;
+    double seconds_left;  // until the ad ends by itself (and a rewarded ad grants its reward)
+  };
   // The most recently made banner that is visible, if any.
   std::optional<BannerRecord> visible_banner() const;
   // A full-screen ad between opened and closed.
   bool full_screen_open() const;
+  std::optional<OpenAd> open_ad() const;
+  // The player closes the full-screen ad on screen before its end: closed arrives in a later frame, and the
+  // reward of a rewarded ad never does. False when no ad is open.
+  bool close_early();
 
   // --- AdsService ---
   void set_events_on_main_thread(bool on) override { events_on_main_thread_ = on; }
@@ -128,6 +146,7 @@ class FakeAds : public AdsService {
   void load_banner(Banner& banner, const AdRequest& request);
   void show_full_screen(const std::shared_ptr<FullScreenState>& state, std::weak_ptr<FullScreenAd> ad,
                         std::function<void(const Reward&)> on_earned);
+  void destroy_full_screen(FullScreenState& state);
   std::shared_ptr<FullScreenState> new_full_screen(World& world, ObjectId owner, AdKind kind,
                                                    const std::string& unit_id);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 class GameControllerScript;
 
@@ -24,11 +25,19 @@ class TapScript : public eng::Behaviour {
   void GetValue2();
   void GetValue() {}
 
+  // The pixel column a finger must be right of to move the handle: 995, a screen pixel; but where the handle
+  // as drawn lies left of it or within kReach of it (a narrow screen), just left of the handle, so that the
+  // child can drive on every screen.
+  float drag_threshold() const;
+  static constexpr float kThreshold = 995;
+  static constexpr float kReach = 0.25f;  // world units left of the handle's drawn edge
+
  private:
   float zahyou_y = 0.75f;
   float zahyou_x = 995;
   float speed = 10;
   eng::Vec3 preMousePos;
-  GameControllerScript* anotherScript = nullptr;
+  eng::WeakBehaviour<GameControllerScript> anotherScript;
   float mascon_mode = 0;
+  int grabbed_finger = -1;  // the pointer id the handle follows, or -1
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
-#include "game/ride/GameControllerScript.h"
 
 using eng::Vec3;
 
@@ -17,7 +16,7 @@ void CarLaneController::Start() {
 }
 
 void CarLaneController::GetValue() {
-  if (anotherScript) speed_densha = anotherScript->Speed_densha();
+  if (GameControllerScript* ride = anotherScript.get()) speed_densha = ride->Speed_densha();
 }
 
 void CarLaneController::move_x(eng::Object& target, float dx) {
@@ -30,6 +29,7 @@ void CarLaneController::Update() {
   const float dt = delta_time();
   fb_02_speed_ac = dt * (speed_densha * fb_02_speed - lane_.speed_left);
   fb_02_speed_ac_2 = dt * (speed_densha * fb_02_speed + lane_.speed_right);
+  compute_steps(dt, speed_densha);
   eng::Object* current = find_with_tag(lane_.tag);
   GetValue();
   if (!current) return;  // data without a tagged car: nothing to drive
@@ -38,18 +38,20 @@ void CarLaneController::Update() {
   if (migi_idou == 1) {
     // A far-lane car is only checked against the right edge, whatever moved it.
     if (x < lane_.edge) {
-      move_x(*current, fb_02_speed_ac_2);
+      move_x(*current, far_step());
     } else if (ikkai == 0) {
       ikkai = 1;
+      on_edge();
       start_routine(jikansa2());
     }
     return;
   }
 
   if (x > -lane_.edge) {
-    move_x(*current, fb_02_speed_ac);
+    move_x(*current, near_step());
   } else if (ikkai == 0) {
     ikkai = 1;
+    on_edge();
     start_routine(jikansa1());
   }
   if (x > lane_.edge) {

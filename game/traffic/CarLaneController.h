@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
+#include "game/common/partners.h"
 
-class GameControllerScript;
 namespace eng {
 struct Prefab;
 }
@@ -29,7 +30,8 @@ struct CarLane {
 // right; a near-lane car that the train overtakes comes back in the near lane at once. The car is found by
 // its tag every time; the controller keeps no reference to it.
 //
-// Car_Script, Car_Script1 and Car_Script2 are this design, each with its own CarLane.
+// Car_Script, Car_Script1 and Car_Script2 are this design, each with its own CarLane; the emergency lane
+// (kinkyu_Script) adds its rush through the hooks below.
 class CarLaneController : public eng::Behaviour {
  public:
   // Editor field: the car templates of the lane pair, each tagged with the lane pair's tag.
@@ -46,14 +48,26 @@ class CarLaneController : public eng::Behaviour {
   // The fields, methods and data requirements every lane pair registers.
   template <class T>
   static void describe(eng::ClassBuilder<T>& c, const CarLane& lane) {
-    c.template field<std::vector<const eng::Prefab*>>("car", &CarLaneController::car)
-        .method("GetValue", static_cast<void (T::*)()>(&CarLaneController::GetValue))
+    c.field("car", &CarLaneController::car)
+        .method("GetValue", &CarLaneController::GetValue)
         .require_min_size("car", lane.template_count)
-        .require_tag("car", lane.tag);
+        .require_tag("car", lane.tag)
+        .partner(kRideController);
   }
 
  protected:
   explicit CarLaneController(const CarLane& lane);
+
+  // Hooks for a lane with more than one pace. The frame's steps, once the base steps are known (`s` is the
+  // copied train speed):
+  virtual void compute_steps(float /*dt*/, float /*s*/) {}
+  // The step a car in the near (far) lane moves by this frame.
+  virtual float near_step() const { return fb_02_speed_ac; }
+  virtual float far_step() const { return fb_02_speed_ac_2; }
+  // The car has left at an edge: its replacement begins.
+  virtual void on_edge() {}
+
+  int current_template() const { return car_shitei; }
 
  private:
   eng::Routine jikansa1();
@@ -63,7 +77,7 @@ class CarLaneController : public eng::Behaviour {
   static void move_x(eng::Object& target, float dx);
 
   const CarLane& lane_;
-  GameControllerScript* anotherScript = nullptr;
+  eng::WeakBehaviour<GameControllerScript> anotherScript;
   int car_shitei = 0;
   float speed_densha = 0;
   float fb_02_speed = 1.8f;

@@ -34,11 +34,20 @@ struct LayerSpec {
   double centre;  // world y of the piece centre
   double height;  // world units
 };
+// The view is at least 17.78 x 10 units and grows taller on narrower screens (13.33 at 4:3) and wider on
+// wider ones (23.33 at 21:9): the sky and the nearest layer reach past y = +-7 so that nothing behind them
+// shows at any shape from 4:3 to 21:9.
 const LayerSpec kLayers[6] = {
-    {"bg00", 1.1, 12.4}, {"bg01", 1.0, 6.2}, {"bg02", 0.55, 4.2},
+    {"bg00", 1.1, 16.4}, {"bg01", 1.0, 6.2}, {"bg02", 0.55, 4.2},
     {"bg03", 0.55, 4.2}, {"bg04", 2.5, 2.6}, {"bg05", 2.2, 5.2},
 };
-constexpr double kSkyCentre = -0.8, kSkyHeight = 12, kSkyWidth = 36;
+constexpr double kSkyCentre = -0.8, kSkyHeight = 16.4, kSkyWidth = 36;
+// The sky's colour runs from the top of the 16:9 view's sky down to this height, flat above and below.
+constexpr double kSkyGradientTop = 5.2, kSkyGradientBottom = -1.4;
+// The verge's scenery stays where a 16:9 screen shows it.
+constexpr double kVergeSceneryBottom = -5.1;
+// The overhead wire over the main track.
+constexpr double kWireY = 0.08;
 
 struct Piece {
   Svg svg;
@@ -343,10 +352,14 @@ void snowman(Svg& svg, double x, double ground, double h) {
   svg.circle(x, ground - h * 0.26, h * 0.03, Style::fill_of(pal::kInk));
 }
 
+// A pole with its arm over the wire and a hanger down to it. The wire itself is drawn on the road layer (see
+// track_layer); the hanger reaches a little past it, so it still meets the wire while the pole's layer sits
+// 0.1 lower, before its first wrap.
 void pole(Svg& svg, double x, double ground, double wire_y) {
-  svg.rect(x - 4, wire_y - 6, 8, ground - wire_y + 6, Style::fill_of(c(0x9aa3ad)).outlined(c(0x6b7280), 1.2),
-           2);
-  svg.rect(x - 4, wire_y - 2, 40, 6, Style::fill_of(c(0x9aa3ad)).outlined(c(0x6b7280), 1.2), 2);
+  const Style metal = Style::fill_of(c(0x9aa3ad)).outlined(c(0x6b7280), 1.2);
+  svg.rect(x - 4, wire_y - 18, 8, ground - wire_y + 18, metal, 2);
+  svg.rect(x - 4, wire_y - 16, 44, 6, metal, 2);
+  svg.rect(x + 30, wire_y - 12, 3, 14, Style::fill_of(c(0x6b7280)));
 }
 
 // ---- variants
@@ -588,21 +601,25 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
   }
 }
 
-// Layer 1: the main track bed with its rails, poles and overhead wire.
+// Layer 1: the ground behind the main track, with bushes and the poles of the overhead wire. Layer 1 alone
+// sits 0.1 higher after its first wrap, so for a while its two pieces meet with a 0.1 step: nothing that
+// runs on across the join is drawn here, and the ground reaches down behind the road so that a step shows
+// only in the soft grass line far above the track. The track itself, seen from the side (its rail with
+// the wheels on top, on a strip of ballast), and the overhead wire are drawn on the road layer
+// (road_layer); the poles are drawn for the height after the wrap, 1.1.
 void track_layer(Piece& p, Variant v, Rng& rng) {
   const Palette pal = palette(v);
   Svg& s = p.svg;
-  const double rail = p.Y(layout::kMainRailY);
-  const double far_rail = rail - 13;
+  const double lift = 0.1 * kPx;  // drawn for the height after the first wrap
+  const double rail = p.Y(layout::kMainRailY) + lift;
   const double bed_top = rail - 22;
-  const double wire = p.Y(0.08);
+  const double wire = p.Y(kWireY) + lift;
   // Ground behind the track, with bushes; the poles carry the wire over the trains.
   auto back = ridge(rng, bed_top - 10, 8, 4, 24, 150, 300);
   for (int k = 0; k < 8; ++k) {
     const double px = (k + 0.5) * W / 8;
     pole(s, px, bed_top + 4, wire);
   }
-  s.rect(0, wire - 1, W, 3, Style::fill_of(c(0x5b6270)));
   for (int k = 0; k < 18; ++k) {
     const double bx = rng.real(80, W - 80);
     const double gy = height_at(back, bx) + 6;
@@ -619,25 +636,6 @@ void track_layer(Piece& p, Variant v, Rng& rng) {
       flower(s, fx, height_at(back, fx) + rng.real(4, 10), 4.5, kRoofs[rng.below(6)]);
     }
   }
-  // Ballast, sleepers (80 to a piece), two rails.
-  const Colour ballast = v == Variant::Snow ? c(0xcfd6df) : c(0xb8a58a);
-  s.rect(0, bed_top, W, p.bottom() - bed_top, Style::fill_of(ballast));
-  s.rect(0, bed_top, W, 4, Style::fill_of(ballast.lighter(0.2)));
-  Path sleepers;
-  for (int k = 0; k < 80; ++k) {
-    const double sx = k * W / 80;
-    sleepers.move(sx + 8, far_rail + 2)
-        .line(sx + 24, far_rail + 2)
-        .line(sx + 28, rail + 8)
-        .line(sx + 4, rail + 8)
-        .close();
-  }
-  s.path(sleepers, Style::fill_of(c(0x8a6a4a)));
-  s.rect(0, far_rail - 3, W, 5, Style::fill_of(c(0x8d96a3)));
-  s.rect(0, far_rail - 3, W, 2, Style::fill_of(c(0xdfe4ea)));
-  s.rect(0, rail, W, 7, Style::fill_of(c(0x8d96a3)));
-  s.rect(0, rail, W, 2.4, Style::fill_of(c(0xe6ebf0)));
-  s.rect(0, rail + 14, W, p.bottom() - rail - 14, Style::fill_of(ballast.darker(0.08)));
 }
 
 // Layer 0: the road the cars drive on, its kerbs, the pavement and a verge down to the screen's bottom edge.
@@ -647,6 +645,15 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
   const double top = p.Y(layout::kRoadTop), centre = p.Y(layout::kRoadCentre),
                bottom = p.Y(layout::kRoadBottom);
   const Colour asphalt = c(0x6b6f7a), kerb = c(0xdcdfe4);
+  // The main track's rail, its top where the trains' wheels touch, and the overhead wire: lines that must
+  // join across every piece, so they are drawn here and not on the track's own layer (track_layer). A plain
+  // line looks the same at any scrolling rate.
+  const double rail = p.Y(layout::kMainRailY), wire = p.Y(kWireY);
+  s.rect(0, wire - 1, W, 3, Style::fill_of(c(0x5b6270)));
+  const Colour ballast = v == Variant::Snow ? c(0xcfd6df) : c(0xb8a58a);
+  s.rect(0, rail + 4, W, top - rail, Style::fill_of(ballast));
+  s.rect(0, rail, W, 7, Style::fill_of(c(0x8d96a3)));
+  s.rect(0, rail, W, 2.4, Style::fill_of(c(0xe6ebf0)));
   s.rect(0, top - 6, W, 8, Style::fill_of(kerb));
   s.rect(0, top - 6, W, 2, Style::fill_of(c(0xf4f6f8)));
   s.rect(0, top + 2, W, bottom - top - 2, Style::fill_of(asphalt));
@@ -681,7 +688,7 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
   // Flowers, stones and bushes on the verge, inside the piece.
   for (int k = 0; k < 60; ++k) {
     const double fx = rng.real(40, W - 40);
-    const double fy = rng.real(pave_bottom + 30, p.bottom() - 40);
+    const double fy = rng.real(pave_bottom + 30, p.Y(kVergeSceneryBottom) - 40);
     const int kind = rng.below(4);
     if (v == Variant::Snow) {
       if (kind == 0 && k % 5 == 0) {
@@ -706,12 +713,15 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
 
 std::string sky(Variant v) {
   const Palette pal = palette(v);
-  const int w = static_cast<int>(kSkyWidth * kPx), h = static_cast<int>(kSkyHeight * kPx);
+  const int w = static_cast<int>(std::lround(kSkyWidth * kPx)),
+            h = static_cast<int>(std::lround(kSkyHeight * kPx));
   Svg s(w, h);
-  bands(s, 0, 0, w, h * 0.55, pal.sky_top, pal.sky_bottom, 48);
-  s.rect(0, h * 0.55, w, h * 0.45, Style::fill_of(pal.sky_bottom));
   const double top = kSkyCentre + kSkyHeight / 2;
   auto Y = [&](double world) { return (top - world) * kPx; };
+  const double g0 = Y(kSkyGradientTop), g1 = Y(kSkyGradientBottom);
+  s.rect(0, 0, w, g0 + 1, Style::fill_of(pal.sky_top));
+  bands(s, 0, g0, w, g1 - g0, pal.sky_top, pal.sky_bottom, 48);
+  s.rect(0, g1 - 1, w, h - g1 + 1, Style::fill_of(pal.sky_bottom));
   auto X = [&](double world) { return w / 2.0 + world * kPx; };
   Rng rng("sky", static_cast<uint64_t>(v));
   // The sun, upper left of the view.
@@ -751,7 +761,7 @@ const char* variant_name(Variant v) {
 
 const char* const kLayerAbout[6] = {
     "road with lanes and kerbs, pavement and verge (nearest)",
-    "main track bed: ballast, sleepers, rails, poles and overhead wire",
+    "ground behind the main track: grass, bushes and the poles of the overhead wire",
     "houses and trees in front of the far track",
     "fields and the far track on its bank",
     "far hills",
@@ -785,7 +795,7 @@ void add_landscapes(std::vector<ArtPiece>& out) {
       }
     }
     out.push_back({"landscape/v" + std::to_string(vi) + "/sky",
-                   std::string(variant_name(v)) + ": sky behind everything, 36 x 12 units",
+                   std::string(variant_name(v)) + ": sky behind everything, 36 x 16.4 units",
                    [v] { return sky(v); }});
   }
 }

@@ -79,9 +79,10 @@ Path sparkle(double cx, double cy, double r) {
 void bands(Svg& svg, double x, double y, double w, double h, Colour top, Colour bottom, int count) {
   const double step = h / count;
   for (int k = 0; k < count; ++k) {
-    // Each band reaches one pixel into the next, so no hairline shows between them.
-    const double extra = k + 1 < count ? 1 : 0;
-    svg.rect(x, y + k * step, w, step + extra,
+    // Each band runs on to the bottom, under the ones after it: two bands that only met (or overlapped by
+    // a pixel) each cover part of the row where they meet when drawn smaller, which leaves a half-clear,
+    // darker hairline there.
+    svg.rect(x, y + k * step, w, h - k * step,
              Style::fill_of(top.mix(bottom, count > 1 ? k / (count - 1.0) : 0)));
   }
 }
@@ -201,6 +202,8 @@ constexpr Glyph kGlyphs[] = {
      "M10 -0.4L10.6 0.8"},
     {U'か', 10.6, "M0.4 3.6L6 3Q7.6 3 7.4 5Q7 8.6 5 9.8|M3.8 0.4Q3.4 6 1 10|M8.4 2Q9.8 3.6 10.4 5.6"},
     {U'た', 9.8, "M0.4 2.6L5.6 2.2|M3.2 0Q2.4 6 1 10|M5.6 5L9 4.8|M5.6 7.4Q5.4 9.6 9.6 9.4"},
+    {U'え', 9.8, "M3.6 0.2L6.4 1.4|M1.6 3.6L7.4 3L0.8 9.8|M3 7.8Q4.6 5.8 5.4 7.6Q6.2 9.8 9.6 9.4"},
+    {U'き', 9.4, "M1.4 2.2L8.2 1.6|M0.8 4.8L8.8 4|M3.4 0L7.2 7|M6.4 6.8Q2.4 6.4 2.2 8.4Q2.4 10 7.8 9.8"},
 };
 
 const Glyph* find_glyph(char32_t c) {

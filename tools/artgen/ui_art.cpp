@@ -80,6 +80,13 @@ std::string sp_btn() {
   return s.str();
 }
 
+// The plate under the special button that carries its caption (a text label of the scene), off the star.
+std::string sp_caption_plate() {
+  Svg s(210, 52);
+  s.rect(4, 4, 202, 44, Style::fill_of(c(0xfff7d6)).outlined(c(0xe08a1e), 4), 22);
+  return s.str();
+}
+
 // A popup panel with room at the top for the scene's text label.
 void popup_frame(Svg& s, Colour face, Colour border) {
   panel(s, 10, 10, s.width() - 20, s.height() - 20, face, border, 48);
@@ -245,35 +252,49 @@ std::string net_alert() {
   return s.str();
 }
 
+// 26 x 16 units: it covers every screen from 4:3 (17.78 x 13.33) to 21:9 (23.33 x 10); the scene sits in its
+// middle 22 x 10, the part a 16:9 screen shows.
 std::string load_panel() {
-  const int w = 2200, h = 1000;
+  const int w = 2600, h = 1600;
+  const double ox = 200, oy = 300;  // the corner of the 16:9 part
   Svg s(w, h);
-  bands(s, 0, 0, w, 700, c(0x5fbdf2), c(0xd8f2ff), 40);
-  cloud(s, 300, 260, 300, pal::kWhite);
-  cloud(s, 1500, 200, 360, pal::kWhite);
-  cloud(s, 900, 330, 220, pal::kWhite);
+  s.rect(0, 0, w, oy + 1, Style::fill_of(c(0x5fbdf2)));
+  bands(s, 0, oy, w, 700, c(0x5fbdf2), c(0xd8f2ff), 40);
+  cloud(s, ox + 300, oy + 260, 300, pal::kWhite);
+  cloud(s, ox + 1500, oy + 200, 360, pal::kWhite);
+  cloud(s, ox + 900, oy + 330, 220, pal::kWhite);
+  cloud(s, ox + 1900, oy - 60, 260, pal::kWhite);
   Path hill;
-  hill.move(0, 700)
-      .quad(550, 560, 1100, 680)
-      .quad(1650, 800, 2200, 660)
-      .line(2200, 1000)
-      .line(0, 1000)
+  hill.move(0, oy + 700)
+      .quad(ox + 550, oy + 560, ox + 1100, oy + 680)
+      .quad(ox + 1650, oy + 800, w, oy + 660)
+      .line(w, h)
+      .line(0, h)
       .close();
   s.path(hill, Style::fill_of(c(0x7cc47f)));
-  s.rect(0, 700, w, 300, Style::fill_of(c(0x6cc05a)));
-  s.rect(0, 640, w, 62, Style::fill_of(c(0xb8a58a)));
-  for (int k = 0; k < 55; ++k) s.rect(k * 40 + 6, 652, 24, 40, Style::fill_of(c(0x8a6a4a)), 3);
-  s.rect(0, 640, w, 10, Style::fill_of(c(0x8d96a3)));
-  s.rect(0, 640, w, 4, Style::fill_of(c(0xe6ebf0)));
+  s.rect(0, oy + 700, w, h - oy - 700, Style::fill_of(c(0x6cc05a)));
+  const double rail = oy + 640;
+  s.rect(0, rail, w, 62, Style::fill_of(c(0xb8a58a)));
+  for (int k = 0; k < 65; ++k) s.rect(k * 40 + 6, rail + 12, 24, 40, Style::fill_of(c(0x8a6a4a)), 3);
+  s.rect(0, rail, w, 10, Style::fill_of(c(0x8d96a3)));
+  s.rect(0, rail, w, 4, Style::fill_of(c(0xe6ebf0)));
   // A little train in the middle, and three dots for "please wait".
   TrainLook look = conventional_look(3 * 8);  // a tram: short and round
   const double scale_k = 1.3;
   const double len = conventional_length(look) * scale_k;
-  s.push(translate(w / 2.0 - len / 2, 640 - 125 * scale_k) + " " + artgen::scale(scale_k, scale_k));
+  s.push(translate(w / 2.0 - len / 2, rail - 125 * scale_k) + " " + artgen::scale(scale_k, scale_k));
   draw_conventional(s, look, 0, 125, Detail::Full);
   s.pop();
   for (int k = 0; k < 3; ++k)
-    s.circle(w / 2.0 - 60 + k * 60, 820, 18, Style::fill_of(kRainbow[k * 2]).outlined(pal::kWhite, 5));
+    s.circle(w / 2.0 - 60 + k * 60, oy + 820, 18, Style::fill_of(kRainbow[k * 2]).outlined(pal::kWhite, 5));
+  return s.str();
+}
+
+// A dim veil over the whole screen under the network alert (26 x 16 units, wider and taller than any screen
+// from 4:3 to 21:9), so the alert reads as covering the game.
+std::string net_alert_cover() {
+  Svg s(2600, 1600);
+  s.rect(0, 0, 2600, 1600, Style::fill_of(c(0x2b3550)).faded(0.55));
   return s.str();
 }
 
@@ -410,17 +431,28 @@ std::string mode_switch(bool lever) {
   return s.str();
 }
 
-std::string depart_btn() {
+// The depart button in its two states: the train runs (a green lamp lit below, an arrow the way it goes), or
+// it is held (a red lamp lit above, a stop hand).
+std::string depart_btn(bool held) {
   return round_icon(
-      c(0x46b45a),
-      [](Svg& s) {
-        // A green signal lamp and an arrow the way the train goes.
+      held ? c(0xe85a5a) : c(0x46b45a),
+      [held](Svg& s) {
         s.rect(104, 36, 40, 84, Style::fill_of(kNavy), 14);
-        s.circle(124, 58, 12, Style::fill_of(c(0x5a6070)));
-        s.circle(124, 98, 13, Style::fill_of(c(0x9bff7a)).outlined(pal::kWhite, 3));
-        s.path(rounded_polygon({{30, 82}, {64, 52}, {64, 70}, {96, 70}, {96, 94}, {64, 94}, {64, 112}},
-                               {6, 4, 3, 4, 4, 3, 4}),
-               Style::fill_of(pal::kWhite));
+        if (held) {
+          s.circle(124, 58, 13, Style::fill_of(c(0xff6b6b)).outlined(pal::kWhite, 3));
+          s.circle(124, 98, 12, Style::fill_of(c(0x5a6070)));
+          // A raised palm: "wait".
+          s.path(rounded_rect(38, 62, 46, 50, 10, 10, 16, 16), Style::fill_of(pal::kWhite));
+          for (int k = 0; k < 4; ++k) s.rect(40 + k * 11, 40, 9, 30, Style::fill_of(pal::kWhite), 4.5);
+          s.path(rounded_polygon({{84, 90}, {98, 74}, {102, 80}, {86, 104}}, {3, 5, 5, 3}),
+                 Style::fill_of(pal::kWhite));
+        } else {
+          s.circle(124, 58, 12, Style::fill_of(c(0x5a6070)));
+          s.circle(124, 98, 13, Style::fill_of(c(0x9bff7a)).outlined(pal::kWhite, 3));
+          s.path(rounded_polygon({{30, 82}, {64, 52}, {64, 70}, {96, 70}, {96, 94}, {64, 94}, {64, 112}},
+                                 {6, 4, 3, 4, 4, 3, 4}),
+                 Style::fill_of(pal::kWhite));
+        }
       },
       170);
 }
@@ -484,6 +516,9 @@ void add_ui(std::vector<ArtPiece>& out) {
   }
   out.push_back({"ui/heart_plus_btn", "round pink button: a heart with a green plus", heart_plus_btn});
   out.push_back({"ui/sp_btn", "round gold special button: a smiling star with sparkles", sp_btn});
+  out.push_back({"ui/sp_caption_plate",
+                 "cream rounded plate with a gold rim, under the special button for its caption",
+                 sp_caption_plate});
   out.push_back({"ui/popup_daily",
                  "daily popup: calendar page with a heart, smiling sun, present; top left free for the label",
                  popup_daily});
@@ -499,7 +534,11 @@ void add_ui(std::vector<ArtPiece>& out) {
   out.push_back({"ui/lever_handle", "yellow lever handle with a white pointer in the middle", lever_handle});
   out.push_back(
       {"ui/net_alert", "network alert panel: sleepy cloud and crossed-out signal at the top", net_alert});
-  out.push_back({"ui/load_panel", "full-screen loading cover: sky, hill, rails, a little tram, three dots",
+  out.push_back({"ui/net_alert_cover",
+                 "dim navy veil, 26 x 16, over the whole screen under the network alert", net_alert_cover});
+  out.push_back({"ui/load_panel",
+                 "full-screen loading cover, 26 x 16 (any screen from 4:3 to 21:9): sky, hill, rails, a "
+                 "little tram, three dots",
                  load_panel});
   out.push_back({"ui/title_j", "title logo: でんしゃ in rainbow letters over a train on rails",
                  [] { return title(true); }});
@@ -525,7 +564,12 @@ void add_ui(std::vector<ArtPiece>& out) {
                  [] { return mode_switch(false); }});
   out.push_back({"ui/mode_switch_lever", "blue switch, knob right with a lever: the child drives",
                  [] { return mode_switch(true); }});
-  out.push_back({"ui/depart_btn", "round green departure button: a green signal and an arrow", depart_btn});
+  out.push_back({"ui/depart_btn",
+                 "round green departure button: a green signal and an arrow (the train runs)",
+                 [] { return depart_btn(false); }});
+  out.push_back({"ui/depart_btn_hold",
+                 "round red departure button: a red signal and a raised palm (the train waits)",
+                 [] { return depart_btn(true); }});
   out.push_back({"ui/btn_zairaisen", "round orange button: a train seen from the front", btn_zairaisen});
   out.push_back({"ui/btn_shinkansen", "round blue button: a bullet train's nose", btn_shinkansen});
 }

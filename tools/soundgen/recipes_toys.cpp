@@ -183,6 +183,56 @@ Buffer heart_button() {
   });
 }
 
+// A lever thrown over: a low "ka" and a latching "chak" a moment later.
+Buffer mode_switch() {
+  Noise noise(seed_for("mode_switch"), to_samples(0.3));
+  Svf click;
+  return render(0.3, [&](double t) {
+    const double first = click.bandpass(noise.next(), 900, 2) * hit(t, 0.0005, 0.01);
+    const double latch = struck(t - 0.09, 620, {{1, 0.7, 0.03}, {2.7, 0.3, 0.015}}, 0.001);
+    const double ka = struck(t, 330, {{1, 0.6, 0.04}, {2.1, 0.2, 0.02}}, 0.001);
+    return static_cast<float>(0.8 * first + ka + latch);
+  });
+}
+
+// A departure chime going up, "pin-pon-pan".
+Buffer depart_go() {
+  static constexpr double kNotes[] = {659.3, 830.6, 987.8};
+  return render(0.62, [&](double t) {
+    double out = 0;
+    for (int k = 0; k < 3; ++k)
+      out += struck(t - k * 0.13, kNotes[k], {{1, 0.8, 0.22}, {2, 0.18, 0.08}, {3, 0.06, 0.04}}, 0.003);
+    return static_cast<float>(out);
+  });
+}
+
+// The train is held: two soft low notes coming down, "pon-pon", like a wooden xylophone.
+Buffer depart_hold() {
+  return render(0.44, [&](double t) {
+    auto note = [](double u, double hz) { return struck(u, hz, {{1, 1, 0.09}, {3.9, 0.25, 0.02}}, 0.002); };
+    return static_cast<float>(0.9 * note(t, 523.3) + note(t - 0.16, 392));
+  });
+}
+
+// The UFO bursting: a soft low "pon", a puff of air and sparkling pings scattering upwards.
+Buffer ufo_bakuha() {
+  Noise noise(seed_for("ufo_bakuha"), to_samples(0.9));
+  Svf puff;
+  Random random(seed_for("ufo_bakuha_pings"));
+  double starts[6], notes[6];
+  for (int k = 0; k < 6; ++k) {
+    starts[k] = 0.08 + k * 0.07 + random.range(0, 0.03);
+    notes[k] = 1400 + k * 220 + random.range(0, 120);
+  }
+  return render(0.9, [&](double t) {
+    const double pon = std::sin(kTwoPi * (160 * t - 60 * t * t)) * hit(t, 0.004, 0.09);
+    const double air = puff.lowpass(noise.next(), 900, 0.7) * hit(t, 0.003, 0.05);
+    double pings = 0;
+    for (int k = 0; k < 6; ++k) pings += struck(t - starts[k], notes[k], {{1, 0.22, 0.12}});
+    return static_cast<float>((pon + 0.8 * air + pings) * gate(t, 0, 0.9, 0.001, 0.2));
+  });
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> toy_clips() {
@@ -211,12 +261,20 @@ std::vector<ClipRecipe> toy_clips() {
        board + "`fuii2_se`: a car flies off the screen", false, 1, fuii2},
       {"ufo", "UFO: theremin-like wobbling tone swooping in, wandering, drifting off",
        board + "`ufo_se`: a UFO arrives", false, 1, ufo},
+      {"ufo_bakuha", "UFO bursting \"pon!\": soft low thump, puff of air, sparkling pings",
+       "`audio` of the UFO's explosion template `UFO_bakuha`, played when it appears", false, 1, ufo_bakuha},
       {"crossing_walk", "little footsteps \"teku-teku\" with a squeak in each shoe",
        "`hodou` of `hokousha_aruki` (the pedestrian sets off across the road)", false, 1, crossing_walk},
       {"howto_button", "soft button \"pochi\": tiny click, short tone",
        "`se` of `howtoBtnScript` (the how-to-play button)", false, 1, howto_button},
       {"heart_button", "bouncy two-note \"pyokon\" going up",
        "`se` of `Heart_plus_Btn_Script` (heart button 1)", false, 1, heart_button},
+      {"mode_switch", "a lever thrown over: low \"ka\", then a latching \"chak\"",
+       "`se_off` and `se_on` of `Mascon_mode_BTN` (the mode switch beside the lever)", false, 1, mode_switch},
+      {"depart_go", "departure chime going up \"pin-pon-pan\"",
+       "`se_off` of `Shuppatsu_BTN` (the depart button: the train sets off)", false, 1, depart_go},
+      {"depart_hold", "two soft wooden notes coming down \"pon-pon\"",
+       "`se_on` of `Shuppatsu_BTN` (the depart button: the train is held)", false, 1, depart_hold},
   };
 }
 

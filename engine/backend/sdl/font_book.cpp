@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kSystemFonts = "/usr/share/fonts";
 constexpr const char* kPreferredFile = "MTLmr3m.ttf";
 constexpr const char* kPreferredFolder = "motoya-l-maruberi";
+constexpr const char* kLatinFile = "Comfortaa-Bold.ttf";
 
 // Tried in order when the rounded font is missing: the first two draw Japanese too.
 const char* const kFallbacks[] = {
@@ -87,45 +88,121 @@ const FontChoice& cached_choice(const fs::path& content_dir, Log& log) {
   return choice;
 }
 
+const fs::path& latin_choice() {
+  static const fs::path found = [] {
+    for (const auto& p : font_files_under(kSystemFonts))
+      if (p.filename() == kLatinFile) return p;
+    return fs::path();
+  }();
+  return found;
+}
+
+// Letters and signs of the Latin scripts (Basic Latin to Latin Extended-B, and the general punctuation).
+bool is_latin(char32_t c) {
+  return c < 0x250 || (c >= 0x2010 && c <= 0x2027);
+}
+
+char32_t decode(const std::string& s, size_t i, size_t& length) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
+  if (i + static_cast<size_t>(n) > s.size()) n = 1;
+  char32_t c = n == 1 ? b : b & (0x7f >> n);
+  for (int k = 1; k < n; ++k)
+    c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
+  length = static_cast<size_t>(n);
+  return c;
+}
+
 }  // namespace
 
+bool FontBook::Face::open_file(const fs::path& f) {
+  file = f;
+  // The line height grows in proportion to the point size; measure it once on a large size.
+  constexpr int kProbe = 100;
+  if (TTF_Font* probe = open(kProbe)) height_per_point = static_cast<float>(TTF_FontHeight(probe)) / kProbe;
+  if (height_per_point <= 0) file.clear();
+  return !file.empty();
+}
+
+TTF_Font* FontBook::Face::open(int point_size) {
+  auto it = by_point_size.find(point_size);
+  if (it != by_point_size.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(file.string().c_str(), point_size);
+  by_point_size[point_size] = font;
+  return font;
+}
+
+TTF_Font* FontBook::Face::at_line_height(int pixels) {
+  if (file.empty() || height_per_point <= 0 || pixels <= 0) return nullptr;
+  const int points =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / height_per_point)));
+  return open(points);
+}
+
+void FontBook::Face::close() {
+  for (auto& [size, font] : by_point_size)
+    if (font) TTF_CloseFont(font);
+  by_point_size.clear();
+}
+
 FontBook::FontBook(Log& log, const fs::path& content_dir) {
-  file_ = cached_choice(content_dir, log).file;
-  if (file_.empty()) return;
+  const fs::path file = cached_choice(content_dir, log).file;
+  if (file.empty()) return;
   if (TTF_Init() != 0) {
     log.warning(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
-    file_.clear();
     return;
   }
   ttf_ready_ = true;
-  // The line height grows in proportion to the point size; measure it once on a large size.
-  constexpr int kProbe = 100;
-  if (TTF_Font* probe = open(kProbe)) height_per_point_ = static_cast<float>(TTF_FontHeight(probe)) / kProbe;
-  if (height_per_point_ <= 0) {
-    log.warning("text: cannot open font " + file_.string() + ": " + TTF_GetError());
-    file_.clear();
+  if (!main_.open_file(file)) {
+    log.warning("text: cannot open font " + file.string() + ": " + TTF_GetError());
+    return;
+  }
+  static bool warned = false;
+  if (!latin_choice().empty()) latin_.open_file(latin_choice());
+  if (latin_.file.empty() && !warned) {
+    warned = true;
+    log.warning("text: the rounded Latin face of fonts-comfortaa was not found; Latin letters in " +
+                file.string());
   }
 }
 
 FontBook::~FontBook() {
-  for (auto& [size, font] : by_point_size_)
-    if (font) TTF_CloseFont(font);
+  main_.close();
+  latin_.close();
   if (ttf_ready_) TTF_Quit();
 }
 
-TTF_Font* FontBook::open(int point_size) {
-  auto it = by_point_size_.find(point_size);
-  if (it != by_point_size_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(file_.string().c_str(), point_size);
-  by_point_size_[point_size] = font;
-  return font;
+TTF_Font* FontBook::for_run(bool latin, int pixels) {
+  if (latin && !latin_.file.empty()) return latin_.at_line_height(pixels);
+  return main_.at_line_height(pixels);
 }
 
-TTF_Font* FontBook::at_line_height(int pixels) {
-  if (file_.empty() || height_per_point_ <= 0 || pixels <= 0) return nullptr;
-  const int points =
-      std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / height_per_point_)));
-  return open(points);
+std::vector<FontBook::Run> FontBook::runs(const std::string& text) {
+  std::vector<Run> out;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = 1;
+    const char32_t c = decode(text, i, n);
+    const bool neutral = c == U' ';
+    const bool latin = is_latin(c);
+    if (out.empty() || (!neutral && out.back().latin != latin)) {
+      // A space at the end of the previous run moves no glyph; it may stay there.
+      out.push_back({"", latin});
+    }
+    out.back().text.append(text, i, n);
+    i += n;
+  }
+  return out;
+}
+
+int FontBook::width(const std::string& text, int pixels) {
+  int total = 0;
+  for (const Run& run : runs(text)) {
+    int w = 0, h = 0;
+    if (TTF_Font* font = for_run(run.latin, pixels);
+        font && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0)
+      total += w;
+  }
+  return total;
 }
 
 }  // namespace eng

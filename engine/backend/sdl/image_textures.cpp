@@ -109,9 +109,12 @@ ImageTextures::Picture* ImageTextures::picture(const Image& image, int width, in
   if (src->document) {
     // Sized as the rasteriser sizes a whole picture: the root fitted into width x height.
     const float root_w = src->document->width(), root_h = src->document->height();
-    const float scale = std::min(static_cast<float>(width) / root_w, static_cast<float>(height) / root_h);
+    float scale = std::min(static_cast<float>(width) / root_w, static_cast<float>(height) / root_h);
+    // A whole number of pixels across: a last column only partly covered would be half clear, and two
+    // pictures side by side (the pieces of a landscape layer) would meet with a faint line between them.
+    if (const float across = std::round(root_w * scale); across >= 1) scale = across / root_w;
     picture->scale = scale;
-    picture->width = std::max(1, static_cast<int>(std::ceil(root_w * scale)));
+    picture->width = std::max(1, static_cast<int>(std::lround(root_w * scale)));
     picture->height = std::max(1, static_cast<int>(std::ceil(root_h * scale)));
     const int side = settings_.tile > 0
                          ? std::min(settings_.tile, max_texture_side_)

@@ -23,7 +23,8 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
     log_.warning(std::string("audio: no audio device (") + SDL_GetError() + "), running silent");
     return;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // No changes allowed: the mixer works in this one format and SDL converts for the hardware.
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     log_.warning(std::string("audio: no audio device (") + Mix_GetError() + "), running silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -46,9 +47,25 @@ Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {
   if (it != chunks_.end()) return it->second;
   const std::string path = (content_dir_ / clip.file).string();
   Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
-  if (!loaded) log_.warning("audio: cannot load " + path + ": " + Mix_GetError());
+  if (!loaded) {
+    // Not kept as failed: a passing fault (a busy disk, a device still settling) must not silence the clip
+    // for the rest of the run.
+    if (failed_.insert(clip.file).second) log_.warning("audio: cannot load " + path + ": " + Mix_GetError());
+    return nullptr;
+  }
+  if (failed_.erase(clip.file)) log_.info("audio: loaded " + path + " on a later try");
   chunks_.emplace(clip.file, loaded);
   return loaded;
+}
+
+void SdlAudio::set_paused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
 }
 
 int SdlAudio::free_channel() {
@@ -63,13 +80,14 @@ int SdlAudio::free_channel() {
 
 int SdlAudio::play(const AudioClip& clip, float volume, bool loop) {
   const int voice = next_voice_++;
-  if (!open_) return voice;
+  if (!open_ || (paused_ && !loop)) return voice;
   Mix_Chunk* sound = chunk(clip);
   if (!sound) return voice;
   const int channel = free_channel();
   if (channel < 0) return voice;
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0) return voice;
+  if (paused_) Mix_Pause(channel);
   channel_voice_[static_cast<size_t>(channel)] = voice;
   return voice;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/media/audio.h"
@@ -14,8 +15,14 @@ namespace eng {
 class Log;
 
 // Sounds through SDL2_mixer. Every play gets a channel of its own (more are made when all are busy), so
-// sounds overlap and never cut each other off. Clips are read from their WAV files on first use. Without an
-// audio device, or with TRAIN_RIDE_NO_AUDIO=1, it runs silent: plays still hand out voices.
+// sounds overlap and never cut each other off. Clips are read from their WAV files on first use; a clip that
+// fails to load is tried again at its next play (the failure is logged once per file). The device is opened
+// in exactly 16-bit stereo at 44.1 kHz, letting SDL convert to whatever the hardware takes, so every clip
+// converts to it: a device the system opened in float would leave clips it cannot convert silent. Without
+// an audio device, or with TRAIN_RIDE_NO_AUDIO=1, it runs silent: plays still hand out voices.
+//
+// Paused (the app in the background), every channel is held; a looping sound started meanwhile starts held,
+// a one-shot is dropped rather than heard late.
 class SdlAudio final : public AudioOut {
  public:
   SdlAudio(Log& log, std::filesystem::path content_dir, int channels = 32);
@@ -25,6 +32,8 @@ class SdlAudio final : public AudioOut {
 
   int play(const AudioClip& clip, float volume, bool loop) override;
   void stop(int voice) override;
+  void set_paused(bool paused) override;
+  bool paused() const { return paused_; }
 
   bool silent() const { return !open_; }
   bool playing(int voice) const;
@@ -37,8 +46,10 @@ class SdlAudio final : public AudioOut {
   Log& log_;
   std::filesystem::path content_dir_;
   bool open_ = false;
+  bool paused_ = false;
   int next_voice_ = 0;
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; null once a file failed to load
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file, once loaded
+  std::unordered_set<std::string> failed_;              // files whose failure has been logged
   std::vector<int> channel_voice_;                      // the voice each channel was last given
 };
 

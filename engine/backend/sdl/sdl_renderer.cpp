@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/media/draw_order.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
 
@@ -117,10 +118,10 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   ui_items_.clear();
   for (const Object* o : world.objects())
     if (!o->parent()) collect(*o, Affine{}, 0, {1, 1, 1}, false);
+  // The world by the shared draw order (the tap search uses it too); the UI stays in hierarchy order, as
+  // collected depth first.
   std::sort(world_items_.begin(), world_items_.end(), [](const Item& a, const Item& b) {
-    if (a.z != b.z) return a.z > b.z;  // farther first
-    if (a.order != b.order) return a.order < b.order;
-    return a.creation < b.creation;
+    return drawn_before({a.z, a.order, a.creation}, {b.z, b.order, b.creation});
   });
 
   // First every sprite says which tiles it shows and which it soon will; then the frame waits for the
@@ -320,10 +321,11 @@ void SdlRenderer::draw_text(const Item& item) {
 
   const float ppu = view_.pixels_per_unit();
   const float scale = std::fabs(item.scale.y * pose.scale);
-  const float line_px = label.size * scale * ppu;
+  const TextLabel::Layout& laid = texts_.layout(label, draws_);
+  const float line_px = laid.size * scale * ppu;
   if (line_px < 1) return;
-  const int raster_px = static_cast<int>(std::lround(label.size * ppu * raster_scale(scale)));
-  const std::vector<std::string> lines = label.lines();
+  const int raster_px = static_cast<int>(std::lround(laid.size * ppu * raster_scale(scale)));
+  const std::vector<std::string>& lines = laid.lines;
 
   const Vec3 anchor = view_.world_to_pixel(item.matrix.t + pose.offset);
   const float angle = item.rotation + pose.rotation_z;
@@ -336,7 +338,10 @@ void SdlRenderer::draw_text(const Item& item) {
     // Within a pixel of the rendered size, lines are copied pixel for pixel (no stretch).
     const bool exact = std::fabs(line_px - static_cast<float>(raster_px)) <= 1 && angle == 0;
     const float k = exact ? 1.0f : line_px / static_cast<float>(raster_px);
-    const float w = static_cast<float>(line.width) * k;
+    float w = static_cast<float>(line.width) * k;
+    // Small sizes come out a little wider than the size the box was laid out at (hinting); a boxed line is
+    // drawn no wider than laid out, so it stays in its box on every screen.
+    if (i < laid.widths.size()) w = std::min(w, std::ceil(laid.widths[i] * line_px));
     const float h = static_cast<float>(line.height) * k;
     float dx = 0;  // the line's centre from the anchor, before rotation
     if (label.align == TextAlign::Left) dx = w * 0.5f;

@@ -121,9 +121,11 @@ int run_window(World& world, const WindowOptions& options) {
         case SDL_WINDOWEVENT:
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
             focused = true;
+            if (world.services().audio) world.services().audio->set_paused(false);
             world.broadcast_focus(true);
           } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
             focused = false;
+            if (world.services().audio) world.services().audio->set_paused(true);
             world.broadcast_focus(false);
           } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             paused = true;
@@ -133,9 +135,11 @@ int run_window(World& world, const WindowOptions& options) {
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           paused = true;
+          if (world.services().audio) world.services().audio->set_paused(true);
           break;
         case SDL_APP_DIDENTERFOREGROUND:
           paused = false;
+          if (world.services().audio && focused) world.services().audio->set_paused(false);
           break;
         default:
           pointer.handle(event, world.input());

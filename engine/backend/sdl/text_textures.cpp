@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace eng {
 
 namespace {
+constexpr int kMeasurePixels = 64;
+
 Uint8 channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -34,12 +37,41 @@ TextTextures::Line TextTextures::get(const std::string& text, int line_height, c
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     Line line;
-    if (TTF_Font* font = fonts_.at_line_height(line_height)) {
-      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c)) {
-        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        line.width = surface->w;
-        line.height = surface->h;
-        SDL_FreeSurface(surface);
+    // Each run in its own font, side by side on one baseline.
+    struct Piece {
+      SDL_Surface* surface;
+      int ascent;
+    };
+    std::vector<Piece> pieces;
+    int width = 0, ascent = 0, descent = 0;
+    for (const FontBook::Run& run : FontBook::runs(text)) {
+      TTF_Font* font = fonts_.for_run(run.latin, line_height);
+      if (!font) continue;
+      ascent = std::max(ascent, TTF_FontAscent(font));
+      descent = std::max(descent, TTF_FontHeight(font) - TTF_FontAscent(font));
+      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), c)) {
+        pieces.push_back({surface, TTF_FontAscent(font)});
+        width += surface->w;
+      }
+    }
+    if (!pieces.empty()) {
+      SDL_Surface* whole =
+          SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
+      int x = 0;
+      for (const Piece& p : pieces) {
+        if (whole) {
+          SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_NONE);
+          SDL_Rect at{x, ascent - p.ascent, p.surface->w, p.surface->h};
+          SDL_BlitSurface(p.surface, nullptr, whole, &at);
+        }
+        x += p.surface->w;
+        SDL_FreeSurface(p.surface);
+      }
+      if (whole) {
+        line.texture = SDL_CreateTextureFromSurface(renderer_, whole);
+        line.width = whole->w;
+        line.height = whole->h;
+        SDL_FreeSurface(whole);
       }
     }
     if (line.texture) {
@@ -52,7 +84,24 @@ TextTextures::Line TextTextures::get(const std::string& text, int line_height, c
   return it->second.line;
 }
 
+TextLabel::Measure TextTextures::measure() {
+  return [this](const std::string& text) {
+    return static_cast<float>(fonts_.width(text, kMeasurePixels)) / kMeasurePixels;
+  };
+}
+
+const TextLabel::Layout& TextTextures::layout(const TextLabel& label, uint64_t now) {
+  std::string key = std::to_string(label.size) + '#' + std::to_string(label.box_width) + 'x' +
+                    std::to_string(label.box_height) + (label.rich ? "r|" : "|") + label.text;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Laid{label.layout(measure()), now}).first;
+  it->second.last_used = now;
+  return it->second.layout;
+}
+
 void TextTextures::drop_unused(uint64_t now, uint64_t max_age) {
+  for (auto it = layouts_.begin(); it != layouts_.end();)
+    it = now - it->second.last_used > max_age ? layouts_.erase(it) : std::next(it);
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (now - it->second.last_used > max_age) {
       if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);

@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/font_book.h"
 #include "engine/media/color.h"
+#include "engine/media/text_label.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,8 +33,14 @@ class TextTextures {
 
   // One line rendered at about line_height pixels; its alpha is left to the caller (texture alpha).
   Line get(const std::string& text, int line_height, const Color& color, uint64_t now);
+  // The label's lines wrapped and shrunk into its box, measured at one reference size, so that a label
+  // breaks its lines the same on every screen.
+  const TextLabel::Layout& layout(const TextLabel& label, uint64_t now);
+  // A measure for TextLabel::layout in this font.
+  TextLabel::Measure measure();
   void drop_unused(uint64_t now, uint64_t max_age);
   size_t size() const { return lines_.size(); }
+  FontBook& fonts() { return fonts_; }
 
  private:
   struct Entry {
@@ -41,9 +48,15 @@ class TextTextures {
     uint64_t last_used = 0;
   };
 
+  struct Laid {
+    TextLabel::Layout layout;
+    uint64_t last_used = 0;
+  };
+
   SDL_Renderer* renderer_;
   FontBook fonts_;
   std::unordered_map<std::string, Entry> lines_;
+  std::unordered_map<std::string, Laid> layouts_;
 };
 
 }  // namespace eng

@@ -5,14 +5,14 @@
 
 namespace eng {
 
-// The camera over the world for a drawable of width x height pixels: Input::kViewHeight units tall, centred
-// on the origin. Pixels here have their origin at the bottom-left with y up, as Input holds them; SDL draws
-// with the origin at the top-left, so sdl_y turns one into the other.
+// The camera over the world for a drawable of width x height pixels: centred on the origin, showing at least
+// the reference box of Input (Input::pixels_per_unit). Pixels here have their origin at the bottom-left with
+// y up, as Input holds them; SDL draws with the origin at the top-left, so sdl_y turns one into the other.
 struct View {
   float width = 1280;
   float height = 720;
 
-  float pixels_per_unit() const { return height / Input::kViewHeight; }
+  float pixels_per_unit() const { return Input::pixels_per_unit(width, height); }
   Vec3 world_to_pixel(const Vec3& p) const {
     const float ppu = pixels_per_unit();
     return {p.x * ppu + width * 0.5f, p.y * ppu + height * 0.5f, 0};

@@ -59,13 +59,16 @@ REGISTER_BEHAVIOUR(SceneProbe) {
 struct SceneNeedy : eng::Behaviour {
   std::vector<const eng::Prefab*> trains;
   eng::Object* canvas = nullptr;
+  const eng::Prefab* prober = nullptr;
 };
 REGISTER_BEHAVIOUR(SceneNeedy) {
   c.field("trains", &SceneNeedy::trains)
       .field("canvas", &SceneNeedy::canvas)
+      .field("prober", &SceneNeedy::prober)
       .require_min_size("trains", 3)
       .require_tag("trains", "densha_0")
-      .require_object("canvas");
+      .require_object("canvas")
+      .require_class("prober", "SceneProbe");
 }
 
 const char* kTemplates = R"({"templates": [
@@ -77,7 +80,8 @@ const char* kTemplates = R"({"templates": [
 
 const char* kScene = R"({"scene": "Test", "objects": [
   {"name": "Canvas", "canvas": true, "children": [
-    {"name": "LoadPanel", "shown": false, "text": {"text": "loading", "rich": true, "align": "left"}}
+    {"name": "LoadPanel", "shown": false, "anchor": "top_right",
+     "text": {"text": "loading", "rich": true, "align": "left", "box": [4, 1.5]}}
   ]},
   {"name": "Probe", "tag": "probe", "position": [1, 2, 3], "rotation": [0, 0, 90], "scale": [2, 2],
    "sprite": {"image": "cars/red", "color": [1, 0, 0], "order": 4},
@@ -94,6 +98,8 @@ const char* kScene = R"({"scene": "Test", "objects": [
 ]})";
 
 const char* kControllers = R"({"controllers": [
+  {"name": "poker", "states": [{"name": "on", "events": [{"time": 0, "method": "Poke"}]}]},
+  {"name": "counter", "states": [{"name": "on", "events": [{"time": 0, "method": "onClickAct", "arg": "x"}]}]},
   {"name": "blinker", "states": [{"name": "idle", "loop": true},
                                  {"name": "on", "length": 0.5, "next": "idle", "effect": {"kind": "blink", "period": 0.25}}],
    "transitions": [{"to": "on", "trigger": "tap"}]}
@@ -164,6 +170,9 @@ TEST(Content, FixtureLoadsAndInstantiatesWithEveryFieldType) {
   EXPECT_EQ(probe->label->text, "loading");
   EXPECT_TRUE(probe->label->rich);
   EXPECT_EQ(probe->label->align, eng::TextAlign::Left);
+  EXPECT_FLOAT_EQ(probe->label->box_width, 4);
+  EXPECT_FLOAT_EQ(probe->label->box_height, 1.5f);
+  EXPECT_EQ(panel->anchor(), (eng::Vec3{1, 1, 0}));
 
   // Taps: the probe's own target, and a button whose handler is on the probe.
   ASSERT_NE(probe_object->tap_target(), nullptr);
@@ -233,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProblemCase{"MalformedJson", "scene", "{\"scene\": \"S\",\n  \"objects\": [}", "", "",
                     "malformed JSON at line 2, column 15"},
+        ProblemCase{"UnknownAnchor", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "anchor": "upper_left"}]})", "A", "anchor",
+                    "expected one of centre, left, right"},
+        ProblemCase{"EmptyTextBox", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "text": {"text": "x", "box": [0, 1]}}]})",
+                    "A", "text.box", "a width above 0"},
         ProblemCase{"UnknownClass", "scene",
                     R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "NoSuchClass"}]}]})",
                     "A", "NoSuchClass", "unknown class"},
@@ -294,10 +309,39 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "SceneNeedy",
                         "fields": {"trains": {"pattern": "train_{i02}", "count": 3}}}]}]})",
                     "A", "SceneNeedy.canvas", "must be set"},
+        ProblemCase{"RequiredClass", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "SceneNeedy",
+                        "fields": {"trains": {"pattern": "train_{i02}", "count": 3}, "canvas": {"ref": "A"},
+                                   "prober": "car"}}]}]})",
+                    "A", "SceneNeedy.prober", "template \"car\" must carry SceneProbe on its root"},
         ProblemCase{"ControllerBadState", "controllers",
                     R"({"controllers": [{"name": "c", "states": [{"name": "a", "next": "b"}],
                         "transitions": [{"to": "a", "flag": "on", "value": 1}]}]})",
-                    "c", "states[0].next", "no state named \"b\""}),
+                    "c", "states[0].next", "no state named \"b\""},
+        ProblemCase{"EventUnknownMethod", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "tap", "length": 1,
+                        "events": [{"time": 0.3, "method": "NoSuchMethod"}]}]}]})",
+                    "c", "states[0].events[0].method", "state \"tap\" calls NoSuchMethod"},
+        ProblemCase{"EventMethodNotOnTheNamedClass", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "tap", "length": 1,
+                        "events": [{"time": 0.3, "method": "Poke", "class": "SceneNeedy"}]}]}]})",
+                    "c", "states[0].events[0].method", "no behaviour class SceneNeedy has"},
+        ProblemCase{"EventPastTheStateEnd", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "spin", "length": 1, "loop": true,
+                        "events": [{"time": 1, "method": "Poke"}]}]}]})",
+                    "c", "states[0].events", "lies past the state's length"},
+        ProblemCase{"EventWithoutMethod", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "tap",
+                        "events": [{"time": 0.5}]}]}]})",
+                    "c", "states[0].events[0].method", "an event needs a method"},
+        ProblemCase{"EventMethodNotOnTheAnimatedObject", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "animator": "poker",
+                        "behaviours": [{"class": "SceneNeedy"}]}]})",
+                    "A", "animator", "animator poker state \"on\" calls Poke but no behaviour here"},
+        ProblemCase{"EventArgumentOfAnotherKind", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "animator": "counter",
+                        "behaviours": [{"class": "SceneProbe"}]}]})",
+                    "A", "animator", "method onClickAct takes an argument of another kind"}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
 TEST(Content, UnknownClassKeepsTheNodeAndItsOtherBehaviours) {

@@ -88,3 +88,51 @@ TEST_F(Lever, DragContinuesLeftOfPixel995WithoutAJump) {
   frame(1000, 290, false, true);  // back to the right: only the last 10 px count
   EXPECT_NEAR(handle().position().y, 0.9f - 10 * 10.0f / 720, 1e-4f);
 }
+
+// 995 is a screen pixel. Where the handle lies right of it the finger must be right of it; on a screen so
+// narrow that the handle itself lies left of 995 (4:3 at 1024 wide), a finger on the handle drives.
+TEST_F(Lever, DragStartsRightOf995OrJustLeftOfTheHandleOnNarrowScreens) {
+  struct Case {
+    float width, height, finger_x;
+    bool moves;
+  };
+  const Case cases[] = {
+      {1280, 720, 990, false},  {1280, 720, 1000, true},  // the handle at x 7 lies at 1144 px
+      {2520, 1080, 990, false},                           // 21:9: wider, 995 holds
+      {1024, 768, 990, true},   {1024, 768, 930, true},   // 4:3: the handle lies at 915 px
+      {1024, 768, 880, false},                            // left of the handle: no drive
+  };
+  for (const Case& c : cases) {
+    world.clear_scene();
+    build(true, 0.9f);
+    world.input().set_screen_size(c.width, c.height);
+    ride->SetMascon_mode(1);
+    world.step();
+    frame(c.finger_x, 400, true, true);
+    frame(c.finger_x, 380, false, true);
+    EXPECT_EQ(handle().position().y != 0.9f, c.moves) << c.width << "x" << c.height << " at " << c.finger_x;
+    frame(c.finger_x, 380, false, false);
+  }
+}
+
+TEST_F(Lever, KeepsFollowingTheFingerThatGrabbedItWhileASecondTouches) {
+  build(true, 0.9f);
+  ride->SetMascon_mode(1);
+  world.step();
+  frame(1100, 400, true, true);  // finger 0 grabs the handle
+  eng::Input& input = world.input();
+  input.begin_frame();
+  input.pointer_down(1200, 100, 1);  // a second finger far below, at the right too
+  world.step();
+  EXPECT_FLOAT_EQ(handle().position().y, 0.9f);
+  input.begin_frame();
+  input.pointer_move(1200, 50, 1);   // the second finger slides: no effect
+  input.pointer_move(1100, 364, 0);  // the grabbing one moves down 36 px
+  world.step();
+  EXPECT_NEAR(handle().position().y, 0.4f, 1e-4f);
+  input.begin_frame();
+  input.pointer_up(1100, 364, 0);  // the grabbing finger lifts; the other still rests
+  input.pointer_move(1200, 0, 1);
+  world.step();
+  EXPECT_NEAR(handle().position().y, 0.4f, 1e-4f);
+}

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "game/ride/GameControllerScript.h"
 #include "tests/support/prefab_builder.h"
@@ -17,7 +18,9 @@
 // A small ride scene with what the road and the rear train meet: the sound board (every clip named after its
 // field), the ride controller held in lever mode so that tests set the train speed, and the heart ledger.
 // Car and rear-train templates carry their tap behaviour, a tap target and the heart effect, which removes
-// itself after its one-second animation.
+// itself after its one-second animation. Emergency vehicles blink their lights on a child while the flag
+// "tap_kinkyu" is set; working machines work for 2.4 s on the trigger "tap", sounding their own sound at 0.5
+// s.
 class RoadScene {
  public:
   using Builder = testing_support::PrefabBuilder;
@@ -27,10 +30,28 @@ class RoadScene {
     world.services().system = &system;
     world.set_record_sounds(true);
     heart_anim.name = "heart_get_anim";
-    heart_anim.states.push_back({"get", 1.0, false, "", {}, nullptr});
+    heart_anim.states.push_back({"get", 1.0, false, "", {}, nullptr, {}});
     Builder heart("heart_get");
     heart.sprite().animator(&heart_anim).behaviour("jimetsuScript");
     heart_get = keep(std::move(heart));
+
+    lights_anim.name = "kinkyu_lights";
+    lights_anim.states.push_back({"idle", 1.0, true, "", {}, nullptr, {}});
+    lights_anim.states.push_back(
+        {"siren", 0.5, true, "", {eng::AnimEffect::Kind::Blink, 0, 0.5f}, nullptr, {}});
+    lights_anim.transitions.push_back({"idle", "siren", "", "tap_kinkyu", true});
+    lights_anim.transitions.push_back({"siren", "idle", "", "tap_kinkyu", false});
+
+    work_anim.name = "work_working";
+    work_anim.states.push_back({"idle", 1.0, true, "", {}, nullptr, {}});
+    work_anim.states.push_back({"tap",
+                                2.4,
+                                false,
+                                "idle",
+                                {eng::AnimEffect::Kind::Wiggle, 5, 0.8f},
+                                nullptr,
+                                {{0.5, "CallFunction3", "work_2_tap", {}}}});
+    work_anim.transitions.push_back({"", "tap", "tap", "", true});
   }
 
   const eng::Prefab* keep(Builder b) {
@@ -44,6 +65,42 @@ class RoadScene {
     for (int i = 0; i < count; ++i) {
       Builder b(tag + "_" + std::to_string(i));
       b.tag(tag).sprite().tap("car_tap", "onClickAct", 2).behaviour("car_tap", {{"heart_get", V{heart_get}}});
+      out.push_back(keep(std::move(b)));
+    }
+    return out;
+  }
+
+  // `count` emergency vehicles "kinkyu_<i>": the tap on the vehicle, the lights on a child.
+  std::vector<const eng::Prefab*> kinkyu_vehicles(int count) {
+    std::vector<const eng::Prefab*> out;
+    for (int i = 0; i < count; ++i) {
+      Builder b("kinkyu_" + std::to_string(i));
+      b.tag("kinkyu")
+          .tap("kinkyu_tap", "onClickAct", 2)
+          .behaviour("kinkyu_tap", {{"heart_get", V{heart_get}}});
+      b.node("body");
+      b.position({0, 0.2f, 0}).sprite();
+      b.node("lights");
+      b.position({0, 0.2f, 0}).sprite().animator(&lights_anim);
+      out.push_back(keep(std::move(b)));
+    }
+    return out;
+  }
+
+  // `count` work vehicles "work_<i>": plain ones hop or dash (work_tap on the vehicle); working machines
+  // (work_2_tap) work with the body their animation moves.
+  std::vector<const eng::Prefab*> work_vehicles(int count, bool working) {
+    std::vector<const eng::Prefab*> out;
+    for (int i = 0; i < count; ++i) {
+      Builder b("work_" + std::to_string(i));
+      b.tag("work");
+      if (!working) b.tap("work_tap", "onClickAct", 2).behaviour("work_tap", {{"heart_get", V{heart_get}}});
+      b.node("body");
+      b.position({0, 0.3f, 0}).sprite();
+      if (working)
+        b.animator(&work_anim)
+            .tap("work_2_tap", "onClickAct", 2)
+            .behaviour("work_2_tap", {{"heart_get", V{heart_get}}});
       out.push_back(keep(std::move(b)));
     }
     return out;
@@ -63,10 +120,12 @@ class RoadScene {
     return out;
   }
 
-  // The lane controllers to add, by class name, with their car lists; the first at this x.
+  // The lane controllers to add, by class name, with their car lists; the first at this x. The emergency
+  // and work lanes get `count` vehicles (0: the number their data must hold).
   struct Lane {
     std::string cls;
     float x = 0;
+    int count = 0;
   };
 
   // Builds and loads the scene; the first frame has not run yet.
@@ -83,6 +142,18 @@ class RoadScene {
     scene.node("heart_controller", -1);
     scene.behaviour("heart_controller_Script");
     for (const Lane& lane : lanes) {
+      if (lane.cls == "kinkyu_Script") {
+        scene.node("KinkyuObject", -1);
+        scene.position({lane.x, 0, 0})
+            .behaviour(lane.cls, {{"car", V{kinkyu_vehicles(lane.count ? lane.count : 10)}}});
+        continue;
+      }
+      if (lane.cls == "work_Script") {
+        scene.node("WorkObject", -1);
+        scene.position({lane.x, 0, 0})
+            .behaviour(lane.cls, {{"car", V{work_vehicles(lane.count ? lane.count : 28, false)}}});
+        continue;
+      }
       const char* tag = lane.cls == "Car_Script" ? "car_0" : lane.cls == "Car_Script1" ? "car_1" : "car_2";
       scene.node(lane.cls + "Object", -1);
       scene.position({lane.x, 0, 0}).behaviour(lane.cls, {{"car", V{cars(tag, 60)}}});
@@ -119,6 +190,8 @@ class RoadScene {
   eng::World world;
   eng::ScriptedSystem system;
   eng::AnimController heart_anim;
+  eng::AnimController lights_anim;
+  eng::AnimController work_anim;
   std::deque<eng::Prefab> templates;  // stable addresses
   std::deque<eng::AudioClip> clips;
   const eng::Prefab* heart_get = nullptr;

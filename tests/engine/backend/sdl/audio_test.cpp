@@ -108,5 +108,36 @@ TEST(SdlAudio, SoundsOverlapOnTheirOwnChannelsAndStopByVoice) {
   fs::remove_all(dir);
 }
 
+// A clip that cannot be read at first is tried again at each play, and plays once it can be read; the
+// failure is said once. Paused, nothing new is heard: a one-shot is dropped, a loop starts held.
+TEST(SdlAudio, RetriesAFailedClipAndHoldsSoundsWhilePaused) {
+  EnvVar on("TRAIN_RIDE_NO_AUDIO", "0");
+  EnvVar driver("SDL_AUDIODRIVER", "dummy");
+  const fs::path dir = fs::temp_directory_path() / ("train_ride_sdl_retry_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  Log log;
+  {
+    SdlAudio audio(log, dir, 4);
+    if (audio.silent()) GTEST_SKIP() << "no dummy audio driver: " << log.texts(LogLevel::Warning).front();
+    const AudioClip late{"late", "late.wav", 1};
+    EXPECT_FALSE(audio.playing(audio.play(late, 1, false)));
+    EXPECT_FALSE(audio.playing(audio.play(late, 1, false)));
+    write_wav(dir / "late.wav", 22050);
+    const int now = audio.play(late, 1, false);
+    EXPECT_TRUE(audio.playing(now)) << "a clip that failed once stays silent";
+    EXPECT_EQ(log.texts(LogLevel::Warning).size(), 1u);
+
+    audio.set_paused(true);
+    EXPECT_TRUE(audio.paused());
+    EXPECT_FALSE(audio.playing(audio.play(late, 1, false)));  // a one-shot would be heard late: dropped
+    const int bed = audio.play(late, 1, true);
+    EXPECT_TRUE(audio.playing(bed));  // a loop is kept, held with the rest
+    audio.set_paused(false);
+    EXPECT_TRUE(audio.playing(bed));
+    EXPECT_TRUE(audio.playing(audio.play(late, 1, false)));
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace eng

@@ -1,0 +1,106 @@
+#include "game/ads/AdMobReward.h"
+
+#include "engine/core/prefab.h"
+#include "engine/core/world.h"
+#include "engine/scene/settings.h"
+#include "engine/services/ads_service.h"
+#include "game/ads/ad_settings.h"
+#include "game/ads/ads_partners.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
+
+AdMobReward* find_reward_ads(eng::World& world) {
+  return find_partner(world, kRewardAds);
+}
+
+void AdMobReward::Start() {
+  // Test ads follow the settings file's one switch, as the banner's do.
+  ad_test_on = app_settings(world()).test_ads;
+  if (ad_test_on) {
+    log().info("********************* リワード広告テストモード");
+    adUnitId = std::string(eng::sample_ad_unit::rewarded);
+  } else {
+    log().info("********************* リワード本番モード");
+    adUnitId = app_settings(world()).ad_unit("rewarded");
+  }
+  anotherScript = find_heart_ledger(world());
+  if (anotherScript) heart = anotherScript->Heart();
+  LoadRewardedAd();
+}
+
+void AdMobReward::LoadRewardedAd() {
+  // The ad on screen closes into a load of its own; destroying it now would drop the reward being watched.
+  if (on_screen) return;
+  if (rewardedAd) {
+    rewardedAd->destroy();
+    rewardedAd.reset();
+  }
+  eng::AdsService* ads = ads_service(world());
+  if (!ads) return;
+  ads->load_rewarded(*this, adUnitId, keyword_request(world(), "full_screen"),
+                     [this](std::shared_ptr<eng::RewardedAd> ad, std::optional<eng::AdError> error) {
+                       if (!ad || error) return;
+                       rewardedAd = std::move(ad);
+                       subscribe(rewardedAd);
+                     });
+}
+
+void AdMobReward::subscribe(const std::shared_ptr<eng::RewardedAd>& ad) {
+  ad->on_opened = [] {};
+  ad->on_closed = [this] { ad_finished(); };
+  ad->on_failed_to_show = [this](const eng::AdError&) { ad_finished(); };
+}
+
+void AdMobReward::ad_finished() {
+  on_screen.reset();
+  LoadRewardedAd();
+}
+
+void AdMobReward::ShowAdMobReward() {
+  if (!rewardedAd || !rewardedAd->can_show()) return;
+  on_screen = rewardedAd;
+  on_screen->show([this](const eng::Reward&) {
+    log().info("GetReward");
+    start_routine(jikansa());
+  });
+}
+
+eng::Routine AdMobReward::jikansa() {
+  co_await eng::wait_seconds(kGrantDelay);
+  if (ad_btn == 2) {
+    show_hearts_received();
+    if (anotherScript) anotherScript->add_Heart2();
+    ad_btn = 0;
+  } else if (ad_btn == 1) {
+    show_hearts_received();
+    if (anotherScript) anotherScript->add_Heart();
+    ad_btn = 0;
+  }
+}
+
+void AdMobReward::show_hearts_received() {
+  instantiate_in_language(world(), Get_j, Get_e, canvas.get());
+}
+
+void AdMobReward::GetValue() {
+  if (anotherScript) heart = anotherScript->Heart();
+}
+
+void AdMobReward::SetValue(int value) {
+  if (anotherScript) anotherScript->SetHeart(value);
+}
+
+REGISTER_BEHAVIOUR(AdMobReward) {
+  c.field("canvas", &AdMobReward::canvas)
+      .field("Get_j", &AdMobReward::Get_j)
+      .field("Get_e", &AdMobReward::Get_e)
+      .method("ShowAdMobReward", &AdMobReward::ShowAdMobReward)
+      .method("LoadRewardedAd", &AdMobReward::LoadRewardedAd)
+      .method("GetValue", &AdMobReward::GetValue)
+      .method("SetValue", &AdMobReward::SetValue)
+      .require_object("canvas")
+      .require_object("Get_j")
+      .require_object("Get_e")
+      .partner(kHeartLedger)
+      .partner(kLanguageFlag);
+}

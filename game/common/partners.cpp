@@ -1,0 +1,24 @@
+#include "game/common/partners.h"
+
+#include "game/traffic/Taxi_Script.h"
+#include "game/traffic/kinkyu_Script.h"
+#include "game/traffic/work_Script.h"
+
+eng::Object* find_partner_object(eng::World& world, const std::string& path) {
+  const size_t slash = path.find('/');
+  eng::Object* first = world.find(path.substr(0, slash));
+  if (!first || slash == std::string::npos) return first;
+  return first->find_child(path.substr(slash + 1));
+}
+
+Taxi_Script* find_taxi_object(eng::World& world) {
+  return find_partner(world, kTaxiObject);
+}
+
+kinkyu_Script* find_kinkyu_object(eng::World& world) {
+  return find_partner(world, kKinkyuObject);
+}
+
+work_Script* find_work_object(eng::World& world) {
+  return find_partner(world, kWorkObject);
+}

@@ -1,0 +1,5 @@
+#include "game/items/itemscript.h"
+
+REGISTER_BEHAVIOUR(itemscript) {
+  LandscapeDrift::describe(c);
+}

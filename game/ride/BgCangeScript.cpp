@@ -1,0 +1,5 @@
+#include "game/ride/BgCangeScript.h"
+
+REGISTER_BEHAVIOUR(BgCangeScript) {
+  LandscapeDrift::describe(c);
+}

@@ -1,0 +1,221 @@
+// No joins show while the landscape scrolls: the game's own landscape drawn by the software renderer on
+// several screen shapes, scanned where the pieces of a layer meet and along the sky.
+//  - The rail and the overhead wire run on level across every join of the track's layer, also in the
+//    seconds when one of its pieces sits 0.1 higher than the other (after the first wrap of one piece).
+//  - No one-pixel line, light or dark, at the joins of the nearest layer.
+//  - No hairline across the sky (the sky's colour bands, and the tiles it is rasterised in, meet cleanly).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/sdl/png_renderer.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/media/image.h"
+#include "engine/media/sprite.h"
+#include "engine/scene/content.h"
+#include "tests/support/fake_device.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(TRAIN_RIDE_SOURCE_DIR) / "content";
+constexpr float kPiece = 31.97f;
+
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+  int at(int x, int y, int c) const { return rgb[(static_cast<size_t>(y) * width + x) * 3 + c]; }
+  int diff(int x0, int y0, int x1, int y1) const {
+    int d = 0;
+    for (int c = 0; c < 3; ++c) d += std::abs(at(x0, y0, c) - at(x1, y1, c));
+    return d;
+  }
+};
+
+Shot load(const fs::path& file) {
+  Shot s;
+  SDL_Surface* loaded = IMG_Load(file.string().c_str());
+  if (!loaded) return s;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  s.width = rgb->w;
+  s.height = rgb->h;
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
+    s.rgb.insert(s.rgb.end(), row, row + rgb->w * 3);
+  }
+  SDL_FreeSurface(rgb);
+  return s;
+}
+
+// The ride's landscape alone: everything else is hidden, so nothing drives across the joins.
+void landscape_only(eng::World& world) {
+  for (eng::Object* o : world.objects()) {
+    if (o->parent() || !o->live()) continue;
+    const bool piece = o->tag().starts_with("bg0");
+    const bool sky =
+        o->sprite() && o->sprite()->image && o->sprite()->image->name.find("/sky") != std::string::npos;
+    if (!piece && !sky && o->name() != "BgController") o->set_shown(false);
+  }
+}
+
+// Where the pieces of a layer meet on screen (pixel columns), or none on screen.
+std::vector<int> joins(const eng::World& world, const std::string& layer, const eng::Input& in) {
+  std::vector<int> out;
+  for (const char* n : {"_1", "_2"})
+    if (const eng::Object* p = world.find_with_tag(layer + n)) {
+      const float x = in.world_to_screen({p->position().x + kPiece / 2, 0, 0}).x;
+      if (x > 8 && x < in.screen_width() - 8) out.push_back(static_cast<int>(std::lround(x)));
+    }
+  return out;
+}
+
+int row_of(const eng::Input& in, float world_y) {
+  return static_cast<int>(std::lround(in.screen_height() - in.world_to_screen({0, world_y, 0}).y));
+}
+
+// The brightest row of a column within rows [y0, y1): where a line's highlight runs.
+int brightest(const Shot& s, int x, int y0, int y1) {
+  int best = y0, value = -1;
+  for (int y = y0; y < y1; ++y) {
+    const int v = s.at(x, y, 0) + s.at(x, y, 1) + s.at(x, y, 2);
+    if (v > value) value = v, best = y;
+  }
+  return best;
+}
+
+class Seams : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("train-ride-seams-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ASSERT_TRUE(content.load(kContent));
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Shot shoot(eng::World& world, eng::PngRenderer& camera) {
+    const fs::path file =
+        std::getenv("SEAM_KEEP")
+            ? fs::path("/tmp/scr/seam_" + std::to_string(static_cast<int>(world.input().screen_width())) +
+                       "_" + std::to_string(world.frame()) + ".png")
+            : dir / "shot.png";
+    std::string error;
+    EXPECT_TRUE(camera.render(world, file, &error)) << error;
+    return load(file);
+  }
+
+  fs::path dir;
+  eng::Content content;
+  eng::Log log;
+};
+
+TEST_F(Seams, RailAndWireRunOnAndTheNearestLayerMeetsWithoutALine) {
+  // 1440 x 810 draws the pieces 2589.57 pixels wide: a picture's last column there is only half covered.
+  const std::pair<int, int> shapes[] = {{1280, 800}, {1024, 768}, {2520, 1080}, {1440, 810}};
+  for (auto [w, h] : shapes) {
+    eng::World world;
+    testing_support::FakeDevice device;
+    device.attach(world);
+    content.attach(world);
+    world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
+    ASSERT_TRUE(world.load_scene("MainScene"));
+    world.step();
+    landscape_only(world);
+    eng::RenderOptions options;
+    options.content_dir = kContent;
+    eng::PngRenderer camera(w, h, log, options);
+    const eng::Input& in = world.input();
+    int track_joins = 0, road_joins = 0;
+    // Layer 1's first piece wraps after about 17 s; until its second piece wraps too, one is 0.1 higher.
+    for (int frame = 1; frame <= 2100; ++frame) {
+      world.step();
+      if (frame < 1000 || frame % 75 != 0) continue;
+      const Shot s = shoot(world, camera);
+      ASSERT_EQ(s.width, w);
+      const std::string where =
+          std::to_string(w) + "x" + std::to_string(h) + " frame " + std::to_string(frame);
+      for (int x : joins(world, "bg01", in)) {
+        ++track_joins;
+        // Bands holding the rail's top and the wire, clear of the kerb and of the poles' arms.
+        const int rail0 = row_of(in, -1.15f), rail1 = row_of(in, -1.31f);
+        const int wire0 = row_of(in, 0.13f), wire1 = row_of(in, 0.03f);
+        // A step would be 0.1 units, 7 pixels and more; a pixel either way is the line's smoothing over
+        // what lies behind it.
+        EXPECT_LE(std::abs(brightest(s, x - 4, rail0, rail1) - brightest(s, x + 4, rail0, rail1)), 1)
+            << where << ": rail step at " << x;
+        // The wire: the row nearest its colour (a tree or a house may stand darker behind it).
+        auto wire_row = [&](int cx) {
+          int best = wire0, value = 1 << 20;
+          for (int y = wire0; y < wire1; ++y) {
+            const int v = std::abs(s.at(cx, y, 0) - 0x5b) + std::abs(s.at(cx, y, 1) - 0x62) +
+                          std::abs(s.at(cx, y, 2) - 0x70);
+            if (v < value) value = v, best = y;
+          }
+          return best;
+        };
+        EXPECT_LE(std::abs(wire_row(x - 4) - wire_row(x + 4)), 1) << where << ": wire step at " << x;
+      }
+      for (int x : joins(world, "bg00", in)) {
+        ++road_joins;
+        // Over the rail, the kerb, the road and the verge (the pavement's joints fall on the join by design):
+        // a column clearly unlike both its neighbours, which agree, is a line.
+        int lines = 0, rows = 0;
+        for (int y = row_of(in, -1.2f); y < h; ++y) {
+          if (y >= row_of(in, -3.15f) && y <= row_of(in, -3.65f)) continue;
+          ++rows;
+          for (int cx = x - 1; cx <= x + 1; ++cx)
+            if (s.diff(cx - 1, y, cx + 1, y) <= 2 && s.diff(cx, y, cx - 1, y) >= 20 &&
+                s.diff(cx, y, cx + 1, y) >= 20) {
+              ++lines;
+              break;
+            }
+        }
+        EXPECT_LT(lines, rows / 10) << where << ": a line at the join, column " << x;
+      }
+    }
+    EXPECT_GT(track_joins, 2) << w << "x" << h;
+    EXPECT_GT(road_joins, 2) << w << "x" << h;
+  }
+}
+
+TEST_F(Seams, NoHairlineAcrossTheSky) {
+  const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {1280, 800}, {2520, 1080}};
+  for (const char* scene : {"IntroScene", "TitleScene"})
+    for (auto [w, h] : shapes) {
+      eng::World world;
+      testing_support::FakeDevice device;
+      device.attach(world);
+      content.attach(world);
+      world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
+      ASSERT_TRUE(world.load_scene(scene));
+      world.step();
+      for (eng::Object* o : world.objects())  // the sky alone
+        if (!o->parent() && o->name() != "BG") o->set_shown(false);
+      eng::RenderOptions options;
+      options.content_dir = kContent;
+      eng::PngRenderer camera(w, h, log, options);
+      const Shot s = shoot(world, camera);
+      ASSERT_EQ(s.width, w);
+      // Down three columns clear of the sun and clouds as far as the hills: a row unlike both the rows
+      // above and below it, which agree with each other, is a hairline.
+      for (int x : {w / 7, w / 2, w - w / 9}) {
+        int hairlines = 0, first = -1;
+        for (int y = 1; y + 1 < h * 6 / 10; ++y)
+          if (s.diff(x, y - 1, x, y + 1) < 10 && s.diff(x, y, x, y - 1) > 14 && s.diff(x, y, x, y + 1) > 14) {
+            if (first < 0) first = y;
+            ++hairlines;
+          }
+        EXPECT_EQ(hairlines, 0) << scene << " " << w << "x" << h << " column " << x << ", first at row "
+                                << first;
+      }
+    }
+}
+
+}  // namespace
