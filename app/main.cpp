@@ -5,6 +5,9 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/window_game.h"
+#ifdef TRAIN_RIDE_PAGE
+#include "app/web/browser_game.h"
+#endif
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -14,6 +17,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const app::Options& options = parsed.options;
+#ifdef TRAIN_RIDE_PAGE
+  // In a web page the window is the page's canvas, and a headless run is replayed on it.
+  if (options.mode == app::Options::Mode::Window || options.mode == app::Options::Mode::Headless)
+    return app::run_browser_game(options);
+#endif
   switch (options.mode) {
     case app::Options::Mode::Help:
       std::cout << app::usage();

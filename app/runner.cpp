@@ -45,7 +45,9 @@ struct Device {
   std::unique_ptr<eng::SaveStore> saves;
 };
 
-void apply(const ScriptEvent& e, eng::World& world, Device& device) {
+}  // namespace
+
+void apply_script_event(const ScriptEvent& e, eng::World& world, eng::ScriptedSystem& system) {
   using Kind = ScriptEvent::Kind;
   eng::Input& input = world.input();
   auto tap = [&](eng::Object* o, const char* by) {
@@ -82,8 +84,7 @@ void apply(const ScriptEvent& e, eng::World& world, Device& device) {
       input.pointer_up(e.x, e.y, e.finger);
       break;
     case Kind::Offline:
-      device.system.set_reachability(e.on ? eng::Reachability::NotReachable
-                                          : eng::Reachability::ViaLocalArea);
+      system.set_reachability(e.on ? eng::Reachability::NotReachable : eng::Reachability::ViaLocalArea);
       break;
     case Kind::Focus:
       world.broadcast_focus(e.on);
@@ -100,8 +101,6 @@ void apply(const ScriptEvent& e, eng::World& world, Device& device) {
       break;
   }
 }
-
-}  // namespace
 
 int check_content(const Options& options, std::ostream& out) {
   eng::Content content;
@@ -202,7 +201,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   for (uint64_t frame = 1; frame <= options.frames; ++frame) {
     world.input().begin_frame();
     for (; next < script.events.size() && script.events[next].frame == frame; ++next)
-      apply(script.events[next], world, device);
+      apply_script_event(script.events[next], world, device.system);
     world.step();
     for (const auto& shot : options.screenshots) {
       if (shot.frame != frame) continue;

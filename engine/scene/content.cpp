@@ -931,7 +931,10 @@ void Content::check_partners(const Prefab& scene) {
                                                 : "template \"" + d->id + "\"");
       }
 
-  for (const auto& [cls, where] : classes) {
+  for (const auto& entry : classes) {
+    // Named, not a structured binding: the compiler of the browser build cannot capture those in a lambda.
+    const ClassInfo* cls = entry.first;
+    const std::string& where = entry.second;
     for (const PartnerRequirement& p : cls->partners) {
       const ClassInfo* partner_cls = Registry::instance().partner_class(p);
       auto report = [&](const std::string& message) {

@@ -107,9 +107,10 @@ void DesktopScreen::sync_form() {
   if (!drawn) return;
   form_ = drawn->id();
   FakeConsent* consent = consent_;
-  for (auto [name, personalised] : {std::pair{"YesBtn", true}, std::pair{"NoBtn", false}})
-    if (Object* button = drawn->find_child(name); button && button->tap_target())
-      button->tap_target()->bind([consent, personalised] { consent->answer_form(personalised); });
+  for (const auto& choice : {std::pair{"YesBtn", true}, std::pair{"NoBtn", false}})
+    if (Object* button = drawn->find_child(choice.first); button && button->tap_target())
+      button->tap_target()->bind(
+          [consent, personalised = choice.second] { consent->answer_form(personalised); });
 }
 
 }  // namespace eng

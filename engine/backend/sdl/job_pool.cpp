@@ -32,6 +32,9 @@ void JobPool::stop() {
 }
 
 int JobPool::default_workers() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 0;  // a page without threads: the drawing thread does the work itself
+#else
   int cores = static_cast<int>(std::thread::hardware_concurrency());
 #ifdef __linux__
   // Under taskset or a container's CPU set the process may use fewer cores than the machine has.
@@ -40,6 +43,7 @@ int JobPool::default_workers() {
 #endif
   // Past about eight threads the first frame gains little, while each thread keeps its own allocator arena.
   return std::clamp(cores - 1, 1, kMaxDefaultWorkers);
+#endif
 }
 
 uint64_t JobPool::submit(Job job, int priority) {

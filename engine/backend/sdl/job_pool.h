@@ -31,7 +31,7 @@ class JobPool {
   void stop();
 
   // The cores this process may run on, less one for the thread that draws: at least one, at most
-  // kMaxDefaultWorkers.
+  // kMaxDefaultWorkers (none in a browser build without threads).
   static constexpr int kMaxDefaultWorkers = 7;
   static int default_workers();
 

@@ -1,0 +1,329 @@
+// The browser main loop: emscripten_set_main_loop hands each of the page's animation frames to one pass
+// (events, fixed 1/60 s world steps for the time that passed, drawing), so the page's own thread never
+// blocks. The canvas fills the window (the page's CSS sizes it, SDL follows at the device's pixel ratio);
+// mouse and touch reach the world through SdlPointer as in the window build.
+#include "app/web/browser_game.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/game_content.h"
+#include "app/runner.h"
+#include "app/script.h"
+#include "app/web/web_system.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_pointer.h"
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/behaviour.h"
+#include "engine/core/world.h"
+#include "engine/scene/content.h"
+#include "engine/services/desktop_ads.h"
+#include "engine/services/desktop_consent.h"
+#include "engine/services/fake_ads.h"
+#include "engine/services/fake_consent.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/save_store.h"
+#include "engine/system/scripted_system.h"
+
+namespace app {
+
+namespace {
+
+// As in the window: a frame waits at most this long for pictures still being rasterised.
+constexpr double kPictureWait = 0.004;
+constexpr int kMaxCatchUpSteps = 5;
+// After a pause this long (a hidden tab gets no frames) the world goes on where it stopped, without catching
+// up.
+constexpr double kLongPause = 0.25;
+// The page's saves folder: web/pre.js mounts it on IndexedDB and loads it before main runs.
+constexpr const char* kSaveDir = "/data";
+// Where the page keeps the content and the font (packaged into the .data file).
+constexpr const char* kContentDir = "/content";
+
+// clang-format off
+EM_JS(void, sync_saves_now, (), {
+  if (Module["trainRideSyncSaves"]) Module["trainRideSyncSaves"]();
+});
+
+// The page, and its tests, see the game's state in Module.trainRide: "running" from the first frame shown,
+// "finished" when a replay has run all its frames.
+EM_JS(void, publish_state, (const char* state, const char* scene, double steps), {
+  var game = Module["trainRide"] || (Module["trainRide"] = {});
+  var now = UTF8ToString(state);
+  if (now !== "loading" && game.firstFrameMs === undefined) {
+    game.firstFrameMs = performance.now();
+    if (Module["onFirstFrame"]) Module["onFirstFrame"]();
+  }
+  game.state = now;
+  game.scene = UTF8ToString(scene);
+  game.steps = steps;
+});
+// clang-format on
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Everything the game needs from start to the tab's end; the main loop outlives main().
+struct BrowserGame {
+  Options options;
+  eng::Content content;
+  std::string scene;
+  eng::Log device_log;
+  // Play: the browser's device. A replay: the scripted device of a headless run.
+  bool replay = false;
+  WebSystem web_system;
+  eng::ScriptedSystem scripted_system;
+  eng::DesktopAds desktop_ads;
+  eng::DesktopConsent desktop_consent;
+  eng::FakeAds fake_ads;
+  eng::FakeConsent fake_consent;
+  std::unique_ptr<eng::PreferenceStore> preferences;
+  std::unique_ptr<eng::SaveStore> saves;
+  std::unique_ptr<eng::SdlAudio> audio;
+  std::unique_ptr<eng::World> world;
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<eng::SdlRenderer> drawer;
+  eng::SdlPointer pointer;
+
+  ParsedScript script;
+  size_t next_event = 0;
+  double last_time = 0;
+  double pending = 0;
+  bool focused = true;
+  bool finished = false;
+
+  int start();
+  void frame();
+  void run_steps(double elapsed);
+  void replay_step();
+  void save_preferences();
+};
+
+void log_to_console(const eng::LogLine& line) {
+  std::cout << eng::Log::format(line) << std::endl;
+}
+
+int BrowserGame::start() {
+  replay = options.mode == Options::Mode::Headless;
+  options.content_dir = kContentDir;
+  if (replay && !options.script.empty()) {
+    script = parse_script(read_file(options.script));
+    for (const std::string& e : script.errors) std::cerr << options.script << ": " << e << '\n';
+    if (!script.errors.empty()) return 2;
+  }
+  if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
+
+  device_log.set_capture(false);
+  device_log.set_sink(log_to_console);
+  const uint64_t seed =
+      replay ? options.seed
+             : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  world = std::make_unique<eng::World>(eng::WorldConfig{1.0 / 60.0, seed});
+  eng::Log& log = world->log();
+  log.set_capture(false);
+  log.set_sink(log_to_console);
+  for (const eng::Problem& p : content.problems()) log.error(p.text());
+
+  const std::filesystem::path data_dir = options.data_dir.empty() ? kSaveDir : options.data_dir;
+  eng::Services& services = world->services();
+  if (replay) {
+    if (options.platform) scripted_system.set_platform(*options.platform);
+    if (!options.language.empty()) scripted_system.set_language(options.language);
+    if (options.offline) scripted_system.set_reachability(eng::Reachability::NotReachable);
+    scripted_system.set_today(options.today ? *options.today : eng::today_local());
+    // The stores log into the run's log, as in the headless runner.
+    preferences = eng::PreferenceStore::open(data_dir, log);
+    saves = eng::SaveStore::open(data_dir, log);
+    services.system = &scripted_system;
+    services.ads = &fake_ads;
+    services.consent = &fake_consent;
+  } else {
+    preferences = eng::PreferenceStore::open(data_dir, device_log);
+    saves = eng::SaveStore::open(data_dir, device_log);
+    // The browser lets sound start only after the first tap; until then the mixer plays into a paused
+    // context, and emscripten resumes it on that tap.
+    audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);
+    services.system = &web_system;
+    services.ads = &desktop_ads;
+    services.consent = &desktop_consent;
+    services.audio = audio.get();
+  }
+  services.preferences = preferences.get();
+  services.saves = saves.get();
+
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Keys stay with the page (reload, zoom) unless the canvas has focus.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "train-ride: no canvas (" << SDL_GetError() << ")\n";
+    return 3;
+  }
+  double css_width = 1280, css_height = 720;
+  emscripten_get_element_css_size("#canvas", &css_width, &css_height);
+  window =
+      SDL_CreateWindow("Train Ride", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                       std::max(1, static_cast<int>(css_width)), std::max(1, static_cast<int>(css_height)),
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::cerr << "train-ride: cannot draw on the canvas (" << SDL_GetError() << ")\n";
+    return 3;
+  }
+  eng::RenderOptions render;
+  render.content_dir = options.content_dir;
+  // A replay shows every frame complete, as the headless runner's screenshots are.
+  render.picture_wait = replay ? -1 : kPictureWait;
+  drawer = std::make_unique<eng::SdlRenderer>(renderer, log, render);
+
+  content.attach(*world);
+  world->load_scene(scene);
+  last_time = emscripten_get_now() / 1000.0;
+  pending = world->clock().frame_time();  // the first frame steps at once
+  return 0;
+}
+
+void BrowserGame::save_preferences() {
+  if (preferences) preferences->Save();
+  sync_saves_now();
+}
+
+void BrowserGame::run_steps(double elapsed) {
+  const double dt = world->clock().frame_time();
+  if (elapsed > kLongPause) elapsed = dt;
+  // The page's frames come at the display's rate: one a hair off 1/60 s is one step.
+  if (elapsed > dt * 0.97 && elapsed < dt * 1.03) elapsed = dt;
+  pending = std::min(pending + elapsed, dt * kMaxCatchUpSteps);
+  while (pending >= dt * 0.999) {
+    world->step();
+    world->input().begin_frame();  // a press is seen by one step only
+    pending -= dt;
+  }
+  if (pending < 0) pending = 0;
+}
+
+// One world step per shown frame, the script's events first, exactly as the headless runner steps.
+void BrowserGame::replay_step() {
+  const uint64_t frame = world->clock().frame() + 1;
+  if (frame > options.frames) {
+    if (!finished) std::cout << "replay finished after " << options.frames << " frames" << std::endl;
+    finished = true;
+    return;
+  }
+  world->input().begin_frame();
+  for (; next_event < script.events.size() && script.events[next_event].frame == frame; ++next_event)
+    apply_script_event(script.events[next_event], *world, scripted_system);
+  world->step();
+}
+
+void BrowserGame::frame() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
+        focused = true;
+        world->broadcast_focus(true);
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
+        focused = false;
+        world->broadcast_focus(false);
+      }
+    } else if (!replay) {
+      pointer.handle(event, world->input());
+    }
+  }
+
+  int window_w = 0, window_h = 0, pixel_w = 0, pixel_h = 0;
+  SDL_GetWindowSize(window, &window_w, &window_h);
+  SDL_GetRendererOutputSize(renderer, &pixel_w, &pixel_h);
+  pointer.set_sizes(window_w, window_h, pixel_w, pixel_h);
+  if (pixel_w > 0 && pixel_h > 0)
+    world->input().set_screen_size(static_cast<float>(pixel_w), static_cast<float>(pixel_h));
+
+  const double now = emscripten_get_now() / 1000.0;
+  const double elapsed = now - last_time;
+  last_time = now;
+  if (replay)
+    replay_step();
+  else
+    run_steps(elapsed);
+
+  drawer->draw(*world, pixel_w, pixel_h);
+  SDL_RenderPresent(renderer);
+  publish_state(finished ? "finished" : "running", world->scene_name().c_str(),
+                static_cast<double>(world->clock().frame()));
+}
+
+BrowserGame* the_game = nullptr;
+
+EM_BOOL on_page_hidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  // A phone may close a tab in the background without warning: what the preferences hold goes to storage now.
+  if (event->hidden && the_game) the_game->save_preferences();
+  return EM_FALSE;
+}
+
+const char* on_page_unload(int, const void*, void*) {
+  if (the_game) the_game->save_preferences();
+  return nullptr;  // no "leave this page?" question
+}
+
+}  // namespace
+
+int run_browser_game(const Options& options) {
+  auto game = std::make_unique<BrowserGame>();
+  game->options = options;
+  if (const int code = game->start()) return code;
+  the_game = game.release();  // lives as long as the page
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_page_hidden);
+  emscripten_set_beforeunload_callback(nullptr, on_page_unload);
+  // 0 frames a second: the page's animation frames pace the loop. Not simulating an infinite loop lets
+  // main return, so the page's start-up finishes.
+  emscripten_set_main_loop_arg([](void* g) { static_cast<BrowserGame*>(g)->frame(); }, the_game, 0, EM_FALSE);
+  return 0;
+}
+
+}  // namespace app
+
+// For the page's tests: where the object of this name, or else one with a behaviour of this class, stands,
+// in CSS pixels from the canvas's top-left corner ("X Y"); "" when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_or_class) {
+  static std::string answer;
+  answer.clear();
+  if (!app::the_game || !name_or_class) return answer.c_str();
+  app::BrowserGame& game = *app::the_game;
+  const eng::Object* object = game.world->find(name_or_class);
+  if (!object) {
+    const eng::Behaviour* b = game.world->find_behaviour(name_or_class);
+    if (b) object = &b->object();
+  }
+  if (!object) return answer.c_str();
+  const eng::Input& input = game.world->input();
+  const eng::Vec3 pixel = input.world_to_screen(object->position());
+  int window_w = 0, window_h = 0;
+  SDL_GetWindowSize(game.window, &window_w, &window_h);
+  const float to_css_x = window_w / std::max(1.0f, input.screen_width());
+  const float to_css_y = window_h / std::max(1.0f, input.screen_height());
+  answer =
+      std::to_string(pixel.x * to_css_x) + " " + std::to_string((input.screen_height() - pixel.y) * to_css_y);
+  return answer.c_str();
+}
+
+// For the page's tests: opens a link as the game does, through the device's open_url; 1 when it opened.
+extern "C" EMSCRIPTEN_KEEPALIVE int train_ride_open_url(const char* url) {
+  return app::the_game && url && app::the_game->web_system.open_url(url) ? 1 : 0;
+}

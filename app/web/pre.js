@@ -1,0 +1,68 @@
+// The page's side of the game, run before main: the command line from the address, the saves folder on
+// IndexedDB, and the saves written back to IndexedDB after every change.
+(function () {
+  var SAVE_DIR = "/data";
+
+  // "?args=--headless --frames 240&script=10 tap name=CloseBtn" replays a headless run in the page (tests).
+  var query = new URLSearchParams(location.search);
+  var args = (query.get("args") || "").split(" ").filter(function (a) { return a.length > 0; });
+  var script = query.get("script");
+  if (script !== null) args.push("--script", "/tmp/page-script.txt");
+  Module["arguments"] = args;
+
+  var game = Module["trainRide"] || (Module["trainRide"] = {});
+  game.savesSynced = 0;
+  game.savesPending = false;
+
+  var syncing = false, again = false, scheduled = false;
+  function sync() {
+    scheduled = false;
+    if (syncing) { again = true; return; }
+    syncing = true;
+    game.savesPending = true;
+    FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.warn("saves: cannot write to the browser's storage: " + err);
+      else game.savesSynced++;
+      if (again) { again = false; sync(); } else game.savesPending = false;
+    });
+  }
+  // A store writes several times in one call (journal, file, journal gone); the game runs to the end of its
+  // frame before any timer fires, so the copy is taken between frames, never half-way through a write.
+  function changed() {
+    game.savesPending = true;
+    if (!scheduled) { scheduled = true; setTimeout(sync, 0); }
+  }
+  function inSaves(path) { return typeof path === "string" && path.indexOf(SAVE_DIR + "/") === 0; }
+  function watch(name, pathOf) {
+    var original = FS[name];
+    FS[name] = function () {
+      var result = original.apply(this, arguments);
+      if (inSaves(pathOf.apply(null, arguments))) changed();
+      return result;
+    };
+  }
+  function watchSaves() {
+    watch("write", function (stream) { return stream && stream.path; });
+    watch("truncate", function (path) { return path; });
+    watch("ftruncate", function (fd) { var s = FS.getStream(fd); return s && s.path; });
+    watch("rename", function (from) { return from; });
+    watch("unlink", function (path) { return path; });
+    watch("rmdir", function (path) { return path; });
+    watch("mkdir", function (path) { return path; });
+  }
+  // Called by the game when the page is hidden or closed, so that nothing waits for a timer.
+  Module["trainRideSyncSaves"] = sync;
+
+  Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+    if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
+    FS.mkdir(SAVE_DIR);
+    FS.mount(IDBFS, {}, SAVE_DIR);
+    addRunDependency("train-ride-saves");
+    FS.syncfs(true, function (err) {
+      if (err) console.warn("saves: cannot read the browser's storage: " + err);
+      watchSaves();
+      removeRunDependency("train-ride-saves");
+    });
+  });
+})();

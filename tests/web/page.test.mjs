@@ -1,0 +1,202 @@
+// The game's web page in Debian's headless Chromium: it loads, a tap on START starts the ride, sound plays,
+// the saves outlive a reload, and a replayed headless run looks as the native runner's golden picture.
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
+
+const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const site = process.env.TRAIN_RIDE_WEB_SITE || path.join(repo, "build-web/site");
+const chromiumPath = process.env.TRAIN_RIDE_CHROMIUM || "/usr/bin/chromium";
+// As tests/app/golden_image_test.cpp: under 0.5 % of pixels may differ by more than 24 levels.
+const GOLDEN_TOLERANCE = 24;
+const GOLDEN_SHARE = 0.005;
+
+let server, browser, base;
+
+before(async () => {
+  server = await serve(site, 0);
+  base = `http://127.0.0.1:${server.address().port}/`;
+  browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function open(context, query = "") {
+  const page = await context.newPage();
+  const logs = [];
+  const errors = [];
+  page.on("console", (m) => logs.push(m.text()));
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(base + query);
+  return { page, logs, errors };
+}
+
+const game = (page) => page.evaluate(() => (window.Module && Module.trainRide) || {});
+const locate = (page, behaviour) =>
+  page.evaluate((b) => Module.ccall("train_ride_locate", "string", ["string"], [b]), behaviour);
+
+async function waitFor(page, predicate, arg, timeout = 60000) {
+  await page.waitForFunction(predicate, arg, { timeout, polling: 100 });
+}
+
+// Share of pixels of two PNG pictures whose colour differs by more than `tolerance` in some channel, decoded
+// by the browser itself.
+function compare(page, a, b, tolerance) {
+  return page.evaluate(
+    async ([a, b, tolerance]) => {
+      const decode = async (base64) => {
+        const blob = await (await fetch("data:image/png;base64," + base64)).blob();
+        const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(bitmap, 0, 0);
+        return { width: bitmap.width, height: bitmap.height, data: context.getImageData(0, 0, bitmap.width, bitmap.height).data };
+      };
+      const [x, y] = await Promise.all([decode(a), decode(b)]);
+      if (x.width !== y.width || x.height !== y.height) return { size: `${x.width}x${x.height} vs ${y.width}x${y.height}` };
+      let differing = 0, changed = 0, largest = 0;
+      for (let i = 0; i < x.data.length; i += 4) {
+        let d = 0;
+        for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(x.data[i + c] - y.data[i + c]));
+        if (d > tolerance) differing++;
+        if (d > 0) changed++;
+        largest = Math.max(largest, d);
+      }
+      const pixels = x.data.length / 4;
+      return { share: differing / pixels, changed: changed / pixels, largest };
+    },
+    [a.toString("base64"), b.toString("base64"), tolerance],
+  );
+}
+
+test("a replayed headless run draws the ride as the native golden pictures", async (t) => {
+  for (const lang of ["en", "ja"]) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+    // The same run as the golden test: seed, date, language, frames and the tap on the daily popup's close.
+    const args = `--headless --frames 240 --seed 3 --scene MainScene --today 2026-12-23 --lang ${lang} --data-dir /tmp/replay`;
+    const { page, errors } = await open(context, `?args=${encodeURIComponent(args)}&script=${encodeURIComponent("10 tap name=CloseBtn")}`);
+    await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.state === "finished");
+    const shot = await page.screenshot({ type: "png" });
+    const golden = await readFile(path.join(repo, "tests/app/golden", `ride_${lang}.png`));
+    const result = await compare(page, shot, golden, GOLDEN_TOLERANCE);
+    t.diagnostic(`${lang}: ${JSON.stringify(result)}`);
+    assert.equal(result.size, undefined, `${lang}: ${result.size}`);
+    assert.ok(result.share < GOLDEN_SHARE, `${lang}: ${(result.share * 100).toFixed(2)} % of pixels differ by more than ${GOLDEN_TOLERANCE}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
+test("a tap on START starts the ride with sound, and the saves outlive a reload", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const { page, logs, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  t.diagnostic(`first frame ${Math.round((await game(page)).firstFrameMs)} ms after the page was asked for`);
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  const soundBefore = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+
+  const [x, y] = (await locate(page, "StartBtnScript")).split(" ").map(Number);
+  await page.mouse.click(x, y);
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  // The ride runs: the world keeps stepping (60 steps a second where the machine keeps up; a busy CI machine
+  // with a software renderer draws fewer frames, each catching up at most 5 steps).
+  const stepsAtStart = (await game(page)).steps;
+  await page.waitForTimeout(2000);
+  const stepsLater = (await game(page)).steps;
+  t.diagnostic(`${stepsLater - stepsAtStart} world steps in 2 s of the ride`);
+  assert.ok(stepsLater - stepsAtStart >= 20, `only ${stepsLater - stepsAtStart} steps in two seconds`);
+  assert.equal((await game(page)).scene, "MainScene");
+
+  // Sound: the tap resumed the audio context, and the mixer's output carries a signal once the daily popup
+  // is closed and the how-to button, which answers with a sound, is tapped.
+  // Every buffer the mixer hands to the browser is measured as it goes out.
+  await page.evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    const fill = node.onaudioprocess;
+    Module.testPeak = 0;
+    node.onaudioprocess = (e) => {
+      fill(e);
+      for (let c = 0; c < e.outputBuffer.numberOfChannels; c++)
+        for (const s of e.outputBuffer.getChannelData(c)) Module.testPeak = Math.max(Module.testPeak, Math.abs(s));
+    };
+  });
+  for (const target of ["CloseBtn", "howtoBtnScript"]) {
+    await waitFor(page, (t) => Module.ccall("train_ride_locate", "string", ["string"], [t]) !== "", target, 10000);
+    const [tx, ty] = (await locate(page, target)).split(" ").map(Number);
+    await page.mouse.click(tx, ty);
+    await page.waitForTimeout(700);
+  }
+  const peak = await page.evaluate(() => ({ peak: Module.testPeak, state: Module.SDL2.audioContext.state }));
+  t.diagnostic(`audio before the tap: ${soundBefore}; after: ${peak.state}, peak ${peak.peak.toFixed(4)}`);
+  assert.equal(peak.state, "running");
+  assert.ok(peak.peak >= 1e-3, `the mixer's output stays silent (peak ${peak.peak})`);
+
+  // The first launch is counted and the day's hearts given; once the saves are in IndexedDB, a reload is
+  // the second launch and today's hearts are not given again.
+  assert.ok(logs.includes("1回目0"), "the first launch was not seen as the first");
+  assert.ok(logs.some((l) => /^起動回数1ハート数\d+$/.test(l)), "no hearts on the first launch");
+  await waitFor(page, () => Module.trainRide.savesSynced > 0 && !Module.trainRide.savesPending, null, 10000);
+  const reloaded = logs.length;
+  await page.reload();
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  const [x2, y2] = (await locate(page, "StartBtnScript")).split(" ").map(Number);
+  await page.mouse.click(x2, y2);
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  await page.waitForTimeout(500);
+  const afterReload = logs.slice(reloaded);
+  t.diagnostic(`after the reload: ${afterReload.filter((l) => /回目|今日/.test(l)).join(", ")}`);
+  assert.ok(afterReload.some((l) => l.startsWith("2回目以降")), "the reload was not seen as a later launch");
+  assert.ok(afterReload.some((l) => l.endsWith("今日やってる")), "today's hearts were forgotten");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("links open in a new tab, and only web links open", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.state === "running");
+  const openLink = (url) => page.evaluate((u) => Module.ccall("train_ride_open_url", "number", ["string"], [u]), url);
+  await page.mouse.click(5, 5);  // the browser lets a page open tabs after a tap
+  const target = `${base}link-target.html`;
+  const [tab, opened] = await Promise.all([context.waitForEvent("page"), openLink(target)]);
+  assert.equal(opened, 1);
+  await tab.waitForLoadState("commit");
+  assert.equal(tab.url(), target);
+  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
+  for (const refused of ["javascript:alert(1)", "market://details?id=x", "file:///etc/passwd", "https://"])
+    assert.equal(await openLink(refused), 0, refused);
+  assert.equal(context.pages().length, 2);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the canvas fills the window at any aspect ratio and pixel ratio", async () => {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.state === "running");
+  const size = () => page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const box = c.getBoundingClientRect();
+    return [box.width, box.height, c.width, c.height];
+  });
+  assert.deepEqual(await size(), [390, 844, 780, 1688]);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await waitFor(page, () => document.getElementById("canvas").width === 1688, null, 10000);
+  assert.deepEqual(await size(), [844, 390, 1688, 780]);
+  // A finger works as the mouse does: START takes a touch.
+  await waitFor(page, () => Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  const [x, y] = (await locate(page, "StartBtnScript")).split(" ").map(Number);
+  await page.touchscreen.tap(x, y);
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
