@@ -2,6 +2,7 @@
 // exit, or a reported problem the game plays on past; never a crash or a silent success.
 #include <gtest/gtest.h>
 
+#include "app/options.h"
 #include "app/script.h"
 #include "tests/engine/store/temp_dir.h"
 #include "tests/support/run_binary.h"
@@ -58,6 +59,13 @@ TEST(HostileScript, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
   ASSERT_EQ(parsed.events.size(), 1u);
   EXPECT_EQ(parsed.events[0].frame, 3u);
   EXPECT_EQ(parsed.events[0].text, "car_0");
+}
+
+// Found by the option parser's fuzzer: a screenshot asked of a run of no frames was never taken, silently.
+TEST(HostileOptions, AScreenshotOfARunWithoutFramesIsRefused) {
+  const app::ParsedOptions p =
+      app::parse_options({"--headless", "--frames", "0", "--screenshot", "shot.png"});
+  EXPECT_NE(p.error.find("--screenshot needs --frames 1 or more"), std::string::npos) << p.error;
 }
 
 TEST_F(HostileInput, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -376,7 +376,6 @@ void draw_bullet(Svg& svg, const BulletLook& b, double x0, double rail, Detail d
   }
 }
 
-
 std::string describe(const BulletLook& b) {
   return std::string("bullet train, ") + nose_name(b.nose) + ", " + std::to_string(plan(b).cars.size()) +
          " cars, " + b.livery.name;

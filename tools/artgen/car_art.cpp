@@ -314,7 +314,6 @@ void draw_car(Svg& svg, const CarLook& look, double x0) {
   }
 }
 
-
 }  // namespace
 
 void add_cars(std::vector<ArtPiece>& out) {

@@ -709,7 +709,6 @@ TrainLook conventional_look(int index) {
 
 namespace {
 
-
 const char* kind_name(TrainKind k) {
   switch (k) {
     case TrainKind::Commuter:
