@@ -16,12 +16,7 @@ namespace {
 
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 constexpr int kFramesPerMinute = 60 * 60;
-// One simulated hour; the sanitizer build, many times slower, rides a quarter of it.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kMinutes = 15;
-#else
-constexpr int kMinutes = 60;
-#endif
+constexpr int kMinutes = 60;  // one simulated hour: 216,000 frames
 
 bool under_howto_popup(const eng::Object* o) {
   for (; o; o = o->parent())
