@@ -11,6 +11,45 @@ bool whole_number(const std::string& text, uint64_t& out) {
   return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
+// "WxH" with each side in the allowed range.
+bool screen_size(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t w = 0, h = 0;
+  if (!whole_number(text.substr(0, x), w) || !whole_number(text.substr(x + 1), h)) return false;
+  auto fits = [](uint64_t side) { return side >= kMinScreenSide && side <= kMaxScreenSide; };
+  if (!fits(w) || !fits(h)) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+// The value's entry in a table of names, or a message that lists the names.
+template <class T, size_t N>
+bool one_of(const std::pair<const char*, T> (&table)[N], const std::string& value, T& out,
+            std::string& names) {
+  for (const auto& [name, mode] : table) {
+    if (value == name) {
+      out = mode;
+      return true;
+    }
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  }
+  return false;
+}
+
+constexpr std::pair<const char*, AdsMode> kAdsModes[] = {
+    {"fill", AdsMode::Fill},
+    {"fail", AdsMode::Fail},
+    {"no-fill", AdsMode::NoFill},
+    {"closed-early", AdsMode::ClosedEarly},
+};
+constexpr std::pair<const char*, ConsentMode> kConsentModes[] = {
+    {"not-required", ConsentMode::NotRequired}, {"required", ConsentMode::Required},
+    {"obtained", ConsentMode::Obtained},        {"update-error", ConsentMode::UpdateError},
+    {"form-error", ConsentMode::FormError},
+};
+
 }  // namespace
 
 const char* usage() {
@@ -18,7 +57,10 @@ const char* usage() {
          "  train-ride --check [--content DIR]\n"
          "  train-ride --headless --frames N [--seed S] [--scene NAME] [--data-dir DIR] [--lang ja|en]\n"
          "             [--platform android|ios|editor] [--offline] [--today YYYY-MM-DD] [--script FILE]\n"
-         "             [--dump-state FILE] [--content DIR] [--screenshot FILE [--screenshot-frame N]]...\n"
+         "             [--dump-state FILE] [--events FILE] [--size WxH] [--content DIR]\n"
+         "             [--ads fill|fail|no-fill|closed-early]\n"
+         "             [--consent not-required|required|obtained|update-error|form-error]\n"
+         "             [--screenshot FILE [--screenshot-frame N]]...\n"
          "  train-ride [--data-dir DIR] [--content DIR]     (the game in a window)\n";
 }
 
@@ -73,7 +115,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     const bool known = flag == "--content" || flag == "--frames" || flag == "--seed" || flag == "--scene" ||
                        flag == "--data-dir" || flag == "--lang" || flag == "--platform" ||
                        flag == "--today" || flag == "--script" || flag == "--dump-state" ||
-                       flag == "--screenshot" || flag == "--screenshot-frame";
+                       flag == "--screenshot" || flag == "--screenshot-frame" || flag == "--events" ||
+                       flag == "--ads" || flag == "--consent" || flag == "--size";
     if (!known) return fail("unknown option " + flag);
     if (!value(v)) return fail(flag + " needs a value");
     if (flag != "--content" && flag != "--data-dir") headless_only.push_back(flag);
@@ -112,6 +155,20 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.script = v;
     } else if (flag == "--dump-state") {
       o.dump_state = v;
+    } else if (flag == "--events") {
+      o.events = v;
+    } else if (flag == "--ads") {
+      std::string names;
+      if (!one_of(kAdsModes, v, o.ads, names))
+        return fail("--ads: expected " + names + ", found \"" + v + "\"");
+    } else if (flag == "--consent") {
+      std::string names;
+      if (!one_of(kConsentModes, v, o.consent, names))
+        return fail("--consent: expected " + names + ", found \"" + v + "\"");
+    } else if (flag == "--size") {
+      if (!screen_size(v, o.width, o.height))
+        return fail("--size: \"" + v + "\" is not WxH with each side from " + std::to_string(kMinScreenSide) +
+                    " to " + std::to_string(kMaxScreenSide));
     } else if (flag == "--screenshot") {
       o.screenshots.push_back({0, v});
     } else if (flag == "--screenshot-frame") {

@@ -5,11 +5,15 @@
 #include <memory>
 #include <sstream>
 
+#include "app/event_lines.h"
 #include "app/game_content.h"
 #include "app/script.h"
+#include "app/service_modes.h"
 #include "app/state_dump.h"
+#include "app/temp_data_dir.h"
 #include "engine/backend/sdl/png_renderer.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event_trace.h"
 #include "engine/core/world.h"
 #include "engine/input/tap_target.h"
 #include "engine/scene/content.h"
@@ -22,9 +26,6 @@
 namespace app {
 
 namespace {
-
-constexpr float kScreenWidth = 1280;
-constexpr float kScreenHeight = 720;
 
 // Far more than any script of input events; a bound so that a device such as /dev/zero is never read on.
 constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
@@ -84,13 +85,13 @@ void apply(const ScriptEvent& e, eng::World& world, Device& device) {
       world.queue_tap_at_pixel(e.x, e.y);
       break;
     case Kind::Down:
-      input.pointer_down(e.x, e.y);
+      input.pointer_down(e.x, e.y, e.finger);
       break;
     case Kind::Move:
-      input.pointer_move(e.x, e.y);
+      input.pointer_move(e.x, e.y, e.finger);
       break;
     case Kind::Up:
-      input.pointer_up(e.x, e.y);
+      input.pointer_up(e.x, e.y, e.finger);
       break;
     case Kind::Offline:
       device.system.set_reachability(e.on ? eng::Reachability::NotReachable
@@ -136,6 +137,26 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   std::string scene;
   if (const int code = load_game_content(options, content, scene, err)) return code;
 
+  std::ofstream events;
+  if (!options.events.empty()) {
+    events.open(options.events, std::ios::binary | std::ios::trunc);
+    if (!events) {
+      err << "train-ride: cannot write " << options.events << '\n';
+      return 1;
+    }
+  }
+  // Without --data-dir the stores start empty in a folder of this run's own, never the player's saves.
+  TempDataDir temp_data;
+  std::filesystem::path data_dir = options.data_dir;
+  if (data_dir.empty()) {
+    std::string error;
+    if (!temp_data.create(error)) {
+      err << "train-ride: " << error << '\n';
+      return 1;
+    }
+    data_dir = temp_data.path();
+  }
+
   eng::World world(eng::WorldConfig{1.0 / 60.0, options.seed});
   eng::Log& log = world.log();
   log.set_capture(false);
@@ -148,7 +169,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.language.empty()) device.system.set_language(options.language);
   if (options.offline) device.system.set_reachability(eng::Reachability::NotReachable);
   device.system.set_today(options.today ? *options.today : eng::today_local());
-  const std::filesystem::path data_dir = data_dir_of(options);
+  script_ads(device.ads, options.ads);
+  script_consent(device.consent, options.consent);
   device.preferences = eng::PreferenceStore::open(data_dir, log);
   device.saves = eng::SaveStore::open(data_dir, log);
 
@@ -160,8 +182,16 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   // only counts sounds.
   services.ads = &device.ads;
   services.consent = &device.consent;
+  // Sounds, links, ads, consent and scene loads, a line each as they happen.
+  std::unique_ptr<eng::EventTrace> trace;
+  if (events.is_open()) {
+    trace = std::make_unique<eng::EventTrace>(
+        world.clock(), [&events](const eng::TraceEvent& e) { events << event_line(e) << '\n'; });
+    services.trace = trace.get();
+    device.system.set_trace(trace.get());
+  }
 
-  world.input().set_screen_size(kScreenWidth, kScreenHeight);
+  world.input().set_screen_size(static_cast<float>(options.width), static_cast<float>(options.height));
   content.attach(world);
   world.load_scene(scene);
 
@@ -169,8 +199,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.screenshots.empty()) {
     eng::RenderOptions render;
     render.content_dir = options.content_dir;
-    camera = std::make_unique<eng::PngRenderer>(static_cast<int>(kScreenWidth),
-                                                static_cast<int>(kScreenHeight), log, render);
+    camera = std::make_unique<eng::PngRenderer>(options.width, options.height, log, render);
   }
 
   int result = 0;
@@ -198,8 +227,14 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
       result = 1;
     }
   }
-  // The scene goes while the device it plays against is still there.
+  // The scene goes while the device it plays against is still there; its leaving is not part of the trace.
+  services.trace = nullptr;
+  device.system.set_trace(nullptr);
   world.clear_scene();
+  if (events.is_open() && !events.flush()) {
+    err << "train-ride: cannot write " << options.events << '\n';
+    result = 1;
+  }
   out.flush();
   return result;
 }

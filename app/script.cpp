@@ -85,8 +85,14 @@ std::string parse_line(std::string_view rest, ScriptEvent& e) {
     e.kind = verb == "down" ? Kind::Down : verb == "move" ? Kind::Move : Kind::Up;
     const std::string_view x = next_word(rest);
     const std::string_view y = next_word(rest);
-    if (!number(x, e.x) || !number(y, e.y) || !rest.empty())
-      return std::string(verb) + " needs two numbers X Y";
+    const std::string_view finger = next_word(rest);
+    const std::string usage = std::string(verb) + " needs two numbers X Y and optionally finger=N (0 to 9)";
+    if (!number(x, e.x) || !number(y, e.y) || !rest.empty()) return usage;
+    if (!finger.empty()) {
+      if (finger.size() != 8 || finger.substr(0, 7) != "finger=" || finger[7] < '0' || finger[7] > '9')
+        return usage;
+      e.finger = finger[7] - '0';
+    }
     return "";
   }
   if (verb == "offline" || verb == "focus") {

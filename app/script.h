@@ -17,6 +17,7 @@ struct ScriptEvent {
   float x = 0;       // pixels (origin bottom-left, y up), or the heading in degrees
   float y = 0;
   bool on = false;  // offline on, focus gained
+  int finger = 0;   // down, move, up: which finger (a second finger may touch while the first rests)
 };
 
 struct ParsedScript {
@@ -26,7 +27,7 @@ struct ParsedScript {
 
 // The script format, one event a line; blank lines and lines starting with # are skipped:
 //   FRAME tap tag=TAG | tap name=NAME | tap class=CLASS | tap px=X,Y
-//   FRAME down X Y | move X Y | up X Y
+//   FRAME down X Y [finger=N] | move X Y [finger=N] | up X Y [finger=N]   (N from 0 to 9, 0 if left out)
 //   FRAME offline on|off | focus lost|gained | heading DEGREES
 ParsedScript parse_script(std::string_view text);
 

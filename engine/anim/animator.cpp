@@ -19,6 +19,7 @@ int AnimController::state_index(std::string_view state_name) const {
 void Animator::set_controller(const AnimController* controller) {
   controller_ = controller;
   triggers_.clear();
+  fired_.clear();
   enter(controller && !controller->states.empty() ? 0 : -1);
 }
 
@@ -72,7 +73,25 @@ double Animator::state_length() const {
   return s ? s->length : 0;
 }
 
+void Animator::collect_events(const AnimState& s, double from, double to) {
+  if (s.events.empty()) return;
+  if (!s.loop || s.length <= 0) {
+    for (const AnimEvent& e : s.events)
+      if (e.time > from && e.time <= to) fired_.push_back(&e);
+    return;
+  }
+  // A looping state passes each event once per loop: the loops this step touched, in time order.
+  const double first = std::floor(std::max(from, 0.0) / s.length);
+  const double last = std::floor(to / s.length);
+  for (double loop = first; loop <= last; ++loop)
+    for (const AnimEvent& e : s.events) {
+      const double at = loop * s.length + e.time;
+      if (at > from && at <= to && e.time < s.length) fired_.push_back(&e);
+    }
+}
+
 void Animator::step(float dt) {
+  fired_.clear();
   if (!controller_ || state_ < 0) return;
   const std::string& current = controller_->states[static_cast<size_t>(state_)].name;
   for (const auto& t : controller_->transitions) {
@@ -89,8 +108,11 @@ void Animator::step(float dt) {
       break;
     }
   }
+  // A state just entered has passed none of its time: an event at 0 fires in this step.
+  const double from = time_ > 0 ? time_ : -1;
   time_ += dt;
   const AnimState& s = controller_->states[static_cast<size_t>(state_)];
+  collect_events(s, from, time_);
   if (!s.loop && time_ >= s.length && !s.next.empty()) {
     const int next = controller_->state_index(s.next);
     if (next >= 0) enter(next);

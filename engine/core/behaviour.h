@@ -23,9 +23,10 @@ class Behaviour {
   virtual ~Behaviour() = default;
 
   // Lifecycle, each called by the world.
-  virtual void Awake() {}      // on creation, once the object is shown (at once inside instantiate)
-  virtual void OnEnable() {}   // after Awake, and whenever the behaviour becomes active again
-  virtual void Start() {}      // before the first per-frame call, in the frame after creation
+  virtual void Awake() {}     // on creation, once the object is shown (at once inside instantiate)
+  virtual void OnEnable() {}  // after Awake, and whenever the behaviour becomes active again
+  // Before the first per-frame call, in the frame after creation, and before any tap reaches the object.
+  virtual void Start() {}
   virtual void Update() {}     // once per frame
   virtual void OnDisable() {}  // when it stops being active (hidden, disabled, destroyed)
   virtual void OnDestroy() {}  // when its object leaves the scene
@@ -51,11 +52,14 @@ class Behaviour {
   Object* find_with_tag(const std::string& tag) const;
   void destroy(Object* target, double delay = 0) const;
 
+  // Routines end when their object is hidden or goes.
   RoutineId start_routine(Routine routine);
   void stop_routine(RoutineId id);
   void stop_all_routines();
 
   // Delayed and repeating calls of a registered method, by name. An unknown name is logged as an error.
+  // They keep running while the object is hidden (unlike routines) and end only when cancelled or when the
+  // object goes.
   void invoke(const std::string& method, double delay);
   void invoke_repeating(const std::string& method, double first, double period);
   void cancel_invoke();

@@ -11,6 +11,18 @@ Affine Affine::operator*(const Affine& o) const {
 }
 
 Affine Affine::inverse() const {
+  // An axis scaled to zero has a zero column: stand the unit axis in for it, so that the other axes still
+  // invert (a group flattened in depth keeps its x and y) and the flat axis inverts to the identity.
+  Affine full = *this;
+  for (int j = 0; j < 3; ++j) {
+    const float length2 = m[0][j] * m[0][j] + m[1][j] * m[1][j] + m[2][j] * m[2][j];
+    if (length2 < 1e-12f)
+      for (int i = 0; i < 3; ++i) full.m[i][j] = i == j ? 1.0f : 0.0f;
+  }
+  return full.invert_regular();
+}
+
+Affine Affine::invert_regular() const {
   const float a = m[0][0], b = m[0][1], c = m[0][2];
   const float d = m[1][0], e = m[1][1], f = m[1][2];
   const float g = m[2][0], h = m[2][1], i = m[2][2];

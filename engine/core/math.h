@@ -45,11 +45,15 @@ struct Affine {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
   }
   Affine operator*(const Affine& o) const;
-  // The inverse; a singular transform (a zero scale) inverts to the identity on that axis.
+  // The inverse, per axis: an axis scaled to zero inverts to the identity on that axis while the others
+  // invert as usual. A transform singular otherwise inverts to its translation only.
   Affine inverse() const;
 
   // Translation * rotation (Euler degrees, applied z, then x, then y) * scale.
   static Affine trs(const Vec3& position, const Vec3& euler_degrees, const Vec3& scale);
+
+ private:
+  Affine invert_regular() const;
 };
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;

@@ -84,6 +84,12 @@ Object* Object::find_child(const std::string& path) const {
   return const_cast<Object*>(at == this ? nullptr : at);
 }
 
+std::string Object::path() const {
+  std::string out = name_;
+  for (const Object* p = parent_; p; p = p->parent_) out = p->name_ + "/" + out;
+  return out;
+}
+
 bool Object::is_under(const Object* other) const {
   for (const Object* o = this; o; o = o->parent_)
     if (o == other) return true;

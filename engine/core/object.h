@@ -42,6 +42,8 @@ class Object {
   void set_parent(Object* parent, bool keep_world_position);
   // A direct child by name, or a path "a/b" of names; found also when hidden.
   Object* find_child(const std::string& path) const;
+  // The names from the root down to this object, joined by "/": "Canvas/menu/close".
+  std::string path() const;
   // True when this object is `other` or one of its descendants.
   bool is_under(const Object* other) const;
 

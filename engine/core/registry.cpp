@@ -70,6 +70,7 @@ ClassInfo& Registry::add(const std::string& name, std::type_index type,
   slot->fields.clear();
   slot->methods.clear();
   slot->requirements.clear();
+  slot->partners.clear();
   by_type_[type] = slot.get();
   return *slot;
 }
@@ -82,6 +83,11 @@ const ClassInfo* Registry::find(std::string_view name) const {
 const ClassInfo* Registry::find(std::type_index type) const {
   auto it = by_type_.find(type);
   return it == by_type_.end() ? nullptr : it->second;
+}
+
+const ClassInfo* Registry::partner_class(const PartnerRequirement& partner) const {
+  if (partner.type) return find(*partner.type);
+  return partner.class_name.empty() ? nullptr : find(partner.class_name);
 }
 
 std::vector<const ClassInfo*> Registry::all() const {
@@ -127,6 +133,15 @@ void assign_value(std::vector<Object*>& out, const FieldValue& v, const ObjectRe
   if (auto* list = get_if<std::vector<NodeRef>>(v)) {
     out.clear();
     for (auto n : *list) out.push_back(r.resolve(n));
+  }
+}
+void assign_value(WeakRef& out, const FieldValue& v, const ObjectResolver& r) {
+  if (auto* n = get_if<NodeRef>(v)) out = r.resolve(*n);
+}
+void assign_value(std::vector<WeakRef>& out, const FieldValue& v, const ObjectResolver& r) {
+  if (auto* list = get_if<std::vector<NodeRef>>(v)) {
+    out.clear();
+    for (auto n : *list) out.emplace_back(r.resolve(n));
   }
 }
 void assign_value(const AudioClip*& out, const FieldValue& v, const ObjectResolver&) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,8 @@
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "engine/core/weak_ref.h"
 
 namespace eng {
 
@@ -84,6 +87,24 @@ struct Requirement {
   std::string tag;
 };
 
+// A named scene object a class works with, found by a lookup at run time: "heart_controller", or a path
+// "Canvas/LoadPanel" (the first name is looked up in the scene, the rest are children below it). The content
+// check reports every scene that holds the class (in its objects or in templates its fields reach) but lacks
+// the partner, or whose partner lacks the partner's class.
+struct PartnerRequirement {
+  std::string path;
+  std::string class_name;               // by name; empty with `type`, or for any object
+  std::optional<std::type_index> type;  // by C++ type, named by the registry when the check runs
+};
+
+// A partner as code names it, for both the declaration and the lookup: the object's path and the behaviour
+// class it carries (Object: any object will do).
+//   inline constexpr eng::Partner<heart_controller_Script> kHeartLedger{"heart_controller"};
+template <class T>
+struct Partner {
+  const char* path;
+};
+
 class ClassInfo {
  public:
   std::string name;
@@ -91,6 +112,7 @@ class ClassInfo {
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   std::vector<Requirement> requirements;
+  std::vector<PartnerRequirement> partners;
 
   const FieldInfo* field(std::string_view field_name) const;
   const MethodInfo* method(std::string_view method_name) const;
@@ -98,6 +120,11 @@ class ClassInfo {
 };
 
 namespace detail {
+template <class V>
+struct is_weak_behaviour : std::false_type {};
+template <class U>
+struct is_weak_behaviour<WeakBehaviour<U>> : std::true_type {};
+
 // The field type a member of type V declares.
 template <class V>
 constexpr FieldType field_type_of() {
@@ -113,9 +140,9 @@ constexpr FieldType field_type_of() {
     return FieldType::Template;
   else if constexpr (std::is_same_v<V, std::vector<const Prefab*>>)
     return FieldType::TemplateList;
-  else if constexpr (std::is_same_v<V, Object*>)
+  else if constexpr (std::is_same_v<V, Object*> || std::is_same_v<V, WeakRef> || is_weak_behaviour<V>::value)
     return FieldType::Object;
-  else if constexpr (std::is_same_v<V, std::vector<Object*>>)
+  else if constexpr (std::is_same_v<V, std::vector<Object*>> || std::is_same_v<V, std::vector<WeakRef>>)
     return FieldType::ObjectList;
   else if constexpr (std::is_same_v<V, const AudioClip*>)
     return FieldType::Clip;
@@ -139,6 +166,12 @@ void assign_value(const Prefab*& out, const FieldValue& v, const ObjectResolver&
 void assign_value(std::vector<const Prefab*>& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(Object*& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(std::vector<Object*>& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(WeakRef& out, const FieldValue& v, const ObjectResolver&);
+void assign_value(std::vector<WeakRef>& out, const FieldValue& v, const ObjectResolver&);
+template <class U>
+void assign_value(WeakBehaviour<U>& out, const FieldValue& v, const ObjectResolver& r) {
+  if (auto* n = std::get_if<NodeRef>(&v)) out = r.resolve(*n);
+}
 void assign_value(const AudioClip*& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(std::vector<const AudioClip*>& out, const FieldValue& v, const ObjectResolver&);
 void assign_value(const Image*& out, const FieldValue& v, const ObjectResolver&);
@@ -185,8 +218,9 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class V>
-  ClassBuilder& field(std::string name, V T::*member) {
+  // A member of T, or of a base class of T (so a shared base's fields register without casts).
+  template <class V, class C>
+  requires std::is_base_of_v<C, T> ClassBuilder& field(std::string name, V C::*member) {
     info_.fields.push_back({std::move(name), detail::field_type_of<V>(),
                             [member](Behaviour& b, const FieldValue& v, const ObjectResolver& r) {
                               detail::assign_value(static_cast<T&>(b).*member, v, r);
@@ -194,14 +228,16 @@ class ClassBuilder {
     return *this;
   }
 
-  ClassBuilder& method(std::string name, void (T::*fn)()) {
+  // A method of T, or of a base class of T: c.method("GetValue", &CarLaneController::GetValue).
+  template <class C>
+  requires std::is_base_of_v<C, T> ClassBuilder& method(std::string name, void (C::*fn)()) {
     info_.methods.push_back({std::move(name), ArgType::None,
                              [fn](Behaviour& b, const FieldValue&) { (static_cast<T&>(b).*fn)(); }});
     return *this;
   }
 
-  template <class A>
-  ClassBuilder& method(std::string name, void (T::*fn)(A)) {
+  template <class C, class A>
+  requires std::is_base_of_v<C, T> ClassBuilder& method(std::string name, void (C::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     info_.methods.push_back(
         {std::move(name), detail::arg_type_of<Arg>(),
@@ -224,6 +260,25 @@ class ClassBuilder {
     return *this;
   }
 
+  // Partners, checked for every scene that holds the class:
+  //   c.partner(kHeartLedger)   c.partner<heart_controller_Script>("heart_controller")
+  //   c.require_partner("heart_controller", "heart_controller_Script")   c.partner<Object>("Canvas")
+  template <class P>
+  ClassBuilder& partner(std::string path) {
+    PartnerRequirement p{std::move(path), {}, std::nullopt};
+    if constexpr (!std::is_same_v<P, Object>) p.type = std::type_index(typeid(P));
+    info_.partners.push_back(std::move(p));
+    return *this;
+  }
+  template <class P>
+  ClassBuilder& partner(const Partner<P>& p) {
+    return partner<P>(p.path);
+  }
+  ClassBuilder& require_partner(std::string path, std::string class_name = {}) {
+    info_.partners.push_back({std::move(path), std::move(class_name), std::nullopt});
+    return *this;
+  }
+
  private:
   ClassInfo& info_;
 };
@@ -243,6 +298,8 @@ class Registry {
 
   const ClassInfo* find(std::string_view name) const;
   const ClassInfo* find(std::type_index type) const;
+  // The class a partner must carry; null for any object (or a class nobody registered).
+  const ClassInfo* partner_class(const PartnerRequirement& partner) const;
   std::vector<const ClassInfo*> all() const;
 
  private:

@@ -155,6 +155,7 @@ void Scheduler::run_due() {
       resume(item.handle, item.owner, item.behaviour);
       continue;
     }
+    // A delayed or repeating call runs on a hidden object too: only cancelling or removal ends it.
     item.method->call(*item.behaviour, FieldValue{});
     if (item.period > 0 && !batch_[i].cancelled && world_.get(item.owner)) {
       Item again = item;

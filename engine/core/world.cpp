@@ -4,10 +4,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/event_trace.h"
 #include "engine/core/prefab.h"
 #include "engine/core/registry.h"
 #include "engine/input/tap_target.h"
 #include "engine/media/audio.h"
+#include "engine/media/draw_order.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
 
@@ -349,8 +351,8 @@ void World::add_system(std::type_index type, std::unique_ptr<WorldSystem> system
 
 void World::step() {
   clock_.advance();
-  dispatch_queued_taps();
   run_starts();
+  dispatch_queued_taps();
   run_updates();
   scheduler_.run_due();
   // A system may be added while the systems advance (a callback's first use of a service): it joins next
@@ -375,7 +377,7 @@ void World::run_starts() {
   std::vector<Behaviour*> waiting;
   for (size_t i = 0; i < due.size(); ++i) {
     Behaviour* b = due[i];
-    if (b->object_->leaving_) continue;
+    if (b->object_->leaving_ || b->started_) continue;
     if (b->created_frame_ >= frame || !b->active()) {
       waiting.push_back(b);
       continue;
@@ -388,6 +390,16 @@ void World::run_starts() {
   pending_start_.swap(waiting);
 }
 
+void World::start_now(Object& object) {
+  // By index: a start may add behaviours to its own object (they wait for the next frame).
+  for (size_t i = 0; i < object.behaviours_.size(); ++i) {
+    Behaviour& b = *object.behaviours_[i];
+    if (b.started_ || !b.active() || object.leaving_) continue;
+    b.started_ = true;
+    b.Start();
+  }
+}
+
 void World::run_updates() {
   const size_t count = behaviours_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -397,8 +409,39 @@ void World::run_updates() {
 }
 
 void World::step_animators(float dt) {
-  for (Object* o : objects_)
-    if (o->animator_ && o->live_ && o->shown()) o->animator_->step(dt);
+  // By index: an event's method may create objects.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    Object* o = objects_[i];
+    if (!o->animator_ || !o->live_ || !o->shown()) continue;
+    o->animator_->step(dt);
+    const std::vector<const AnimEvent*> fired = o->animator_->fired();
+    for (const AnimEvent* e : fired) {
+      if (!o->live_) break;
+      call_anim_event(*o, *e);
+    }
+  }
+}
+
+void World::call_anim_event(Object& o, const AnimEvent& e) {
+  // The first behaviour with the method (of the named class, when there is one), as tap bindings find it.
+  for (size_t i = 0; i < o.behaviours_.size(); ++i) {
+    Behaviour& b = *o.behaviours_[i];
+    if (!b.class_info_ || (!e.class_name.empty() && b.class_info_->name != e.class_name)) continue;
+    const MethodInfo* m = b.class_info_->method(e.method);
+    if (!m) continue;
+    FieldValue argument = e.argument;
+    if (auto* whole = std::get_if<long long>(&argument); whole && m->arg == ArgType::Float)
+      argument = static_cast<double>(*whole);
+    m->call(b, argument);
+    return;
+  }
+  // The content check catches this for the shipped scenes; say it once for what it cannot see.
+  if (!reported_anim_events_.insert(&e).second) return;
+  const AnimController* c = o.animator_->controller();
+  log_.error("animation event of \"" + (c ? c->name : std::string()) + "\" state \"" +
+             o.animator_->state_name() + "\": no behaviour" +
+             (e.class_name.empty() ? std::string() : " " + e.class_name) + " on \"" + o.name_ +
+             "\" has a method " + e.method);
 }
 
 // --- Input ---
@@ -418,31 +461,38 @@ void World::dispatch_queued_taps() {
   for (auto id : objects)
     if (Object* o = get(id)) tap(*o);
   for (auto [x, y] : pixels) tap_at_pixel(x, y);
-  if (input_.pointer().pressed) tap_at_pixel(input_.pointer().x, input_.pointer().y);
+  // Every finger that went down is a tap of its own, in the order they touched.
+  const std::vector<Pointer> pointers = input_.pointers();  // a copy: a handler may write input
+  for (const Pointer& p : pointers)
+    if (p.pressed) tap_at_pixel(p.x, p.y);
 }
 
 bool World::tap(Object& object) {
   if (!object.live_ || !object.shown() || !object.tap_ || !object.tap_->enabled) return false;
+  // The handler may rely on what the start steps set up, on this object and on the one it calls.
+  start_now(object);
+  if (Object* called = get(object.tap_->bound_object()); called && called != &object) start_now(*called);
+  if (!object.live_ || !object.tap_) return false;
   return object.tap_->fire(*this);
 }
 
 Object* World::tap_at_pixel(float px, float py) {
   const Vec3 point = input_.screen_to_world(px, py);
-  // UI first: the last drawn (later in the hierarchy) is on top. Then the world: nearest z first.
+  // What is drawn last is on top: the UI canvas over the world, and within each the draw order decides.
   Object* best_ui = nullptr;
   Object* best_world = nullptr;
-  float best_z = 0;
+  DrawKey best_key;
   for (Object* o : objects_) {
     // A target without a handler still catches the tap: a popup's backing keeps taps off what lies beneath.
     if (!o->tap_ || !o->tap_->enabled || !o->live_ || !o->shown()) continue;
     if (!o->tap_->contains(*o, point)) continue;
     if (o->under_canvas()) {
-      best_ui = o;  // creation order stands in for hierarchy order among UI objects
+      if (!best_ui || drawn_before_in_hierarchy(*best_ui, *o)) best_ui = o;
     } else {
-      const float z = o->position().z;
-      if (!best_world || z < best_z) {
+      const DrawKey key = draw_key(*o);
+      if (!best_world || drawn_before(best_key, key)) {
         best_world = o;
-        best_z = z;
+        best_key = key;
       }
     }
   }
@@ -469,6 +519,7 @@ bool World::load_scene(const std::string& scene_name) {
   }
   clear_scene();
   scene_name_ = scene_name;
+  if (services_.trace) services_.trace->record("scene", scene_name);
   instantiate_scene(*scene);
   return true;
 }
@@ -485,6 +536,11 @@ void World::finish_scene_load() {
 
 int World::play_sound(const AudioClip& clip, float volume, bool loop, Object* source) {
   if (record_sounds_) played_.push_back({clock_.frame(), clip.name, source ? source->name() : std::string()});
+  if (services_.trace)
+    services_.trace->record("sound", clip.name,
+                            {{"object", source ? source->path() : std::string()},
+                             {"volume", static_cast<double>(volume)},
+                             {"loop", loop}});
   if (services_.audio) return services_.audio->play(clip, volume, loop);
   return next_voice_++;
 }

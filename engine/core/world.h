@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -20,11 +21,13 @@
 namespace eng {
 
 struct Prefab;
+struct AnimEvent;
 class SystemInfo;
 class PreferenceStore;
 class SaveStore;
 class AdsService;
 class ConsentService;
+class EventTrace;
 
 // The platform services the behaviours reach through the world. Owned by the app (or a test).
 struct Services {
@@ -34,6 +37,8 @@ struct Services {
   AdsService* ads = nullptr;
   ConsentService* consent = nullptr;
   AudioOut* audio = nullptr;
+  // Sounds and scene loads are reported here, and the ads and consent services report theirs (null: off).
+  EventTrace* trace = nullptr;
 };
 
 // A background scene load. Done on a later frame, when the new scene has replaced the old one.
@@ -92,17 +97,20 @@ class World {
   size_t object_count() const { return objects_.size(); }
 
   // --- Frames ---
-  // Runs one frame: input, start, per-frame calls, timed calls, tweens and animation, removal, scene change.
+  // Runs one frame: start, input (taps), per-frame calls, timed calls, tweens, animation (and the methods
+  // its events call), removal, scene change. Starts come first so that a tap never reaches an object whose
+  // start has not run; a tap on an object made earlier in the same frame starts that object's behaviours
+  // before its handler runs.
   void step();
   void run_frames(int frames);
 
   // --- Input ---
   // A tap on the topmost tap target under a pixel (UI first, then the nearest), as the pointer gives it.
-  // Queued for step 1 of the next frame.
+  // Queued for the input step of the next frame.
   void queue_tap_at_pixel(float px, float py);
   void queue_tap(Object& object);
-  // Immediate dispatch (used by step 1); returns the object whose handler ran. A tap target without a handler
-  // catches the tap and nothing runs (null).
+  // Immediate dispatch (used by the input step); returns the object whose handler ran. A tap target without a
+  // handler catches the tap and nothing runs (null).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
 
@@ -163,8 +171,10 @@ class World {
   void add_system(std::type_index type, std::unique_ptr<WorldSystem> system);
   void dispatch_queued_taps();
   void run_starts();
+  void start_now(Object& object);
   void run_updates();
   void step_animators(float dt);
+  void call_anim_event(Object& o, const AnimEvent& e);
   void finish_scene_load();
 
   Log log_;
@@ -199,6 +209,7 @@ class World {
   int activation_hold_ = 0;  // while above 0, new behaviours wait for their instantiation to finish
   bool record_sounds_ = false;
   std::vector<PlayedSound> played_;
+  std::unordered_set<const AnimEvent*> reported_anim_events_;  // unknown methods, logged once each
   int next_voice_ = 0;
 };
 

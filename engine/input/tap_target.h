@@ -24,6 +24,8 @@ class TapTarget {
   void bind(Behaviour& behaviour, const MethodInfo& method, FieldValue argument = {});
   void bind(std::function<void()> handler);
   bool bound() const { return handler_ || method_; }
+  // The object whose behaviour a method binding calls (none for a plain handler).
+  ObjectId bound_object() const { return method_ ? target_object_ : ObjectId{}; }
 
   // True when the pixel-free world point lies inside the box.
   bool contains(const Object& self, const Vec3& world_point) const;

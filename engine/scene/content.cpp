@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -491,6 +492,119 @@ bool effect_kind(const std::string& name, AnimEffect::Kind& out) {
   return false;
 }
 
+// The behaviour method an animation event names, on one class or (without a class) on any.
+const MethodInfo* event_method(const ClassInfo& cls, const AnimEvent& e) {
+  if (!e.class_name.empty() && cls.name != e.class_name) return nullptr;
+  return cls.method(e.method);
+}
+
+// Whether an event's argument suits the method (a float method takes a whole number too).
+bool event_argument_fits(const MethodInfo& m, const FieldValue& arg) {
+  switch (m.arg) {
+    case ArgType::None:
+      return std::holds_alternative<std::monostate>(arg);
+    case ArgType::Int:
+      return std::holds_alternative<long long>(arg);
+    case ArgType::Float:
+      return std::holds_alternative<double>(arg) || std::holds_alternative<long long>(arg);
+    case ArgType::Bool:
+      return std::holds_alternative<bool>(arg);
+    case ArgType::Text:
+      return std::holds_alternative<std::string>(arg);
+  }
+  return false;
+}
+
+using ReportFn = std::function<void(const std::string& field, const std::string& message)>;
+
+void read_events(const std::string& field, const json& v, AnimState& state, const ReportFn& report) {
+  if (!v.is_array()) {
+    report(field, "expected an array of events, found " + std::string(json_kind(v)));
+    return;
+  }
+  for (size_t k = 0; k < v.size(); ++k) {
+    const json& ev = v[k];
+    const std::string where = field + "[" + std::to_string(k) + "]";
+    if (!ev.is_object()) {
+      report(where, "expected an object, found " + json_kind(ev));
+      continue;
+    }
+    AnimEvent e;
+    bool good = true;
+    for (const auto& [key, x] : ev.items()) {
+      const std::string f = where + "." + key;
+      if (key == "time") {
+        if (x.is_number() && x.get<double>() >= 0) {
+          e.time = x.get<double>();
+        } else {
+          report(f, "expected a number of seconds from the state's start, found " + json_kind(x));
+          good = false;
+        }
+      } else if (key == "method" || key == "class") {
+        if (x.is_string() && !x.get<std::string>().empty()) {
+          (key == "method" ? e.method : e.class_name) = x.get<std::string>();
+        } else {
+          report(f, "expected a name, found " + json_kind(x));
+          good = false;
+        }
+      } else if (key == "arg") {
+        if (x.is_number_integer())
+          e.argument = x.get<long long>();
+        else if (x.is_number())
+          e.argument = x.get<double>();
+        else if (x.is_boolean())
+          e.argument = x.get<bool>();
+        else if (x.is_string())
+          e.argument = x.get<std::string>();
+        else {
+          report(f, "expected a number, true or false, or a text, found " + json_kind(x));
+          good = false;
+        }
+      } else {
+        report(f, "unknown key");
+      }
+    }
+    if (e.method.empty()) {
+      if (!ev.contains("method")) report(where + ".method", "an event needs a method");
+      continue;
+    }
+    if (!good) continue;
+    // Some behaviour class must have the method; which object it reaches the scene check sees.
+    const ClassInfo* named = e.class_name.empty() ? nullptr : Registry::instance().find(e.class_name);
+    bool found = false;
+    if (!e.class_name.empty()) {
+      found = named && named->method(e.method);
+    } else {
+      for (const ClassInfo* cls : Registry::instance().all())
+        if (cls->method(e.method)) found = true;
+    }
+    if (!found) {
+      report(where + ".method", "state \"" + state.name + "\" calls " + e.method +
+                                    ", a method no behaviour class" +
+                                    (e.class_name.empty() ? std::string()
+                                     : named              ? " " + e.class_name
+                                                          : " (unknown class " + e.class_name + ")") +
+                                    " has");
+      continue;
+    }
+    state.events.push_back(std::move(e));
+  }
+}
+
+void check_event_times(const std::string& where, AnimState& state, const ReportFn& report) {
+  // A looping state's end is the next loop's start: an event there belongs at 0.
+  std::erase_if(state.events, [&](const AnimEvent& e) {
+    const bool past = state.loop ? e.time >= state.length && state.length > 0 : e.time > state.length;
+    if (past)
+      report(where + ".events", "state \"" + state.name + "\": the event calling " + e.method + " at " +
+                                    std::to_string(e.time) + " s lies past the state's length of " +
+                                    std::to_string(state.length) + " s");
+    return past;
+  });
+  std::stable_sort(state.events.begin(), state.events.end(),
+                   [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
+}
+
 void build_controller(const Content& content, const std::string& file, const json& j, AnimController& c,
                       std::vector<Problem>& problems) {
   auto report = [&](const std::string& field, const std::string& message) {
@@ -514,6 +628,7 @@ void build_controller(const Content& content, const std::string& file, const jso
         continue;
       }
       AnimState state;
+      const json* events = nullptr;
       for (const auto& [key, v] : s.items()) {
         const std::string field = where + "." + key;
         if (key == "name") {
@@ -543,6 +658,8 @@ void build_controller(const Content& content, const std::string& file, const jso
             state.image = content.image(v.get<std::string>());
             if (!state.image) report(field, "no image named \"" + v.get<std::string>() + "\"");
           }
+        } else if (key == "events") {
+          events = &v;  // read once the state's name is known, for the messages
         } else if (key == "effect") {
           if (!v.is_object()) {
             wrong(field, "an object", v);
@@ -571,6 +688,8 @@ void build_controller(const Content& content, const std::string& file, const jso
           report(field, "unknown key");
         }
       }
+      if (events) read_events(where + ".events", *events, state, report);
+      check_event_times(where, state, report);
       if (state.name.empty())
         report(where + ".name", "a state needs a name");
       else if (c.state_index(state.name) >= 0)
@@ -651,6 +770,32 @@ void Content::build() {
   // Requirements last: a tag requirement looks at templates that may have been built just now.
   for (auto& d : pending.templates) check_requirements(*d.prefab, true);
   for (auto& d : pending.scenes) check_requirements(*d.prefab, false);
+  for (auto& d : pending.scenes) check_partners(*d.prefab);
+  for (auto& d : pending.templates) check_anim_events(*d.prefab, true);
+  for (auto& d : pending.scenes) check_anim_events(*d.prefab, false);
+}
+
+void Content::check_anim_events(const Prefab& prefab, bool is_template) {
+  for (size_t ni = 0; ni < prefab.nodes.size(); ++ni) {
+    const NodeSpec& node = prefab.nodes[ni];
+    if (!node.animator) continue;
+    for (const AnimState& state : node.animator->states)
+      for (const AnimEvent& e : state.events) {
+        const MethodInfo* m = nullptr;
+        for (const BehaviourSpec& b : node.behaviours)
+          if (b.cls && (m = event_method(*b.cls, e))) break;
+        const std::string where = "animator " + node.animator->name + " state \"" + state.name + "\"";
+        if (!m)
+          problem(prefab.file, node_label(prefab, ni, is_template), "animator",
+                  where + " calls " + e.method + " but no behaviour" +
+                      (e.class_name.empty() ? std::string() : " " + e.class_name) + " here has that method");
+        else if (!event_argument_fits(*m, e.argument))
+          problem(prefab.file, node_label(prefab, ni, is_template), "animator",
+                  where + ": method " + e.method + " takes " +
+                      (m->arg == ArgType::None ? "no argument"
+                                               : std::string("an ") + "argument of another kind"));
+      }
+  }
 }
 
 // --- Behaviour requirements ---
@@ -722,6 +867,105 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
             break;
         }
       }
+    }
+  }
+}
+
+// --- Partners ---
+
+namespace {
+
+// The first node (in creation order) a run-time lookup of `path` would find in a scene document: the first
+// shown node named by the path's first name, then children by name below it (found also when hidden).
+// Sets `hidden_only` when the first name exists but only hidden.
+int find_path(const Prefab& scene, const std::string& path, bool& hidden_only) {
+  hidden_only = false;
+  const size_t slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  auto shown = [&](int at) {
+    for (; at >= 0; at = scene.nodes[static_cast<size_t>(at)].parent)
+      if (!scene.nodes[static_cast<size_t>(at)].shown) return false;
+    return true;
+  };
+  int at = -1;
+  for (size_t i = 0; i < scene.nodes.size() && at < 0; ++i) {
+    if (scene.nodes[i].name != first) continue;
+    if (shown(static_cast<int>(i)))
+      at = static_cast<int>(i);
+    else
+      hidden_only = true;
+  }
+  if (at < 0) return -1;
+  hidden_only = false;
+  for (size_t from = slash; from != std::string::npos && at >= 0;) {
+    const size_t next = path.find('/', from + 1);
+    const std::string name =
+        path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+    int child = -1;
+    for (size_t i = static_cast<size_t>(at) + 1; i < scene.nodes.size() && child < 0; ++i)
+      if (scene.nodes[i].parent == at && scene.nodes[i].name == name) child = static_cast<int>(i);
+    at = child;
+    from = next;
+  }
+  return at;
+}
+
+}  // namespace
+
+void Content::check_partners(const Prefab& scene) {
+  // Every document the scene can create: its own, and the templates its behaviours' fields name,
+  // transitively.
+  std::vector<const Prefab*> reach{&scene};
+  for (size_t di = 0; di < reach.size(); ++di)
+    for (const NodeSpec& n : reach[di]->nodes)
+      for (const BehaviourSpec& b : n.behaviours)
+        for (const auto& [field, v] : b.values) {
+          std::vector<const Prefab*> named;
+          if (auto* one = std::get_if<const Prefab*>(&v)) named.push_back(*one);
+          if (auto* many = std::get_if<std::vector<const Prefab*>>(&v)) named = *many;
+          for (const Prefab* t : named)
+            if (t && std::find(reach.begin(), reach.end(), t) == reach.end()) reach.push_back(t);
+        }
+
+  // Each class once, with the first place it was found.
+  std::vector<std::pair<const ClassInfo*, std::string>> classes;
+  for (const Prefab* d : reach)
+    for (size_t ni = 0; ni < d->nodes.size(); ++ni)
+      for (const BehaviourSpec& b : d->nodes[ni].behaviours) {
+        if (!b.cls || b.cls->partners.empty()) continue;
+        if (std::any_of(classes.begin(), classes.end(), [&](const auto& c) { return c.first == b.cls; }))
+          continue;
+        classes.emplace_back(b.cls, d == &scene ? "object \"" + node_label(*d, ni, false) + "\""
+                                                : "template \"" + d->id + "\"");
+      }
+
+  for (const auto& [cls, where] : classes) {
+    for (const PartnerRequirement& p : cls->partners) {
+      const ClassInfo* partner_cls = Registry::instance().partner_class(p);
+      auto report = [&](const std::string& message) {
+        problem(scene.file, p.path, cls->name + ".partner", message);
+      };
+      const bool typed = p.type || !p.class_name.empty();
+      if (typed && !partner_cls) {
+        report("the partner's class " +
+               (p.class_name.empty() ? std::string("(given by type)") : "\"" + p.class_name + "\"") +
+               " is not registered");
+        continue;
+      }
+      const std::string needs = cls->name + " (" + where + ") looks it up" +
+                                (partner_cls ? " for its " + partner_cls->name : std::string());
+      bool hidden_only = false;
+      const int at = find_path(scene, p.path, hidden_only);
+      if (at < 0) {
+        report(std::string(hidden_only ? "the object is hidden, so the lookup misses it"
+                                       : "no such object in the scene") +
+               "; " + needs);
+        continue;
+      }
+      const auto& behaviours = scene.nodes[static_cast<size_t>(at)].behaviours;
+      if (partner_cls && std::none_of(behaviours.begin(), behaviours.end(),
+                                      [&](const BehaviourSpec& b) { return b.cls == partner_cls; }))
+        report("the object has no " + partner_cls->name + "; " + needs);
     }
   }
 }

@@ -82,6 +82,11 @@ class Content {
   // Second pass: builds every document read since the last call, then checks what the behaviours require.
   void build();
   void check_requirements(const Prefab& prefab, bool is_template);
+  // Reports each partner (see PartnerRequirement) that a class the scene can hold looks up and the scene
+  // lacks.
+  void check_partners(const Prefab& scene);
+  // Every animation event of an animated object reaches a method of one of its behaviours.
+  void check_anim_events(const Prefab& prefab, bool is_template);
   void problem(std::string file, std::string object, std::string field, std::string message);
 
   std::filesystem::path folder_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event_trace.h"
 #include "engine/core/world.h"
 #include "engine/services/service_callbacks.h"
 
@@ -13,6 +14,37 @@ namespace {
 
 void post(World& world, ObjectId owner, double delay_seconds, std::function<void()> call) {
   world.system<ServiceCallbacks>().post(owner, delay_seconds, std::move(call));
+}
+
+const char* kind_name(AdKind kind) {
+  switch (kind) {
+    case AdKind::Banner:
+      return "banner";
+    case AdKind::Rewarded:
+      return "rewarded";
+    case AdKind::Interstitial:
+      break;
+  }
+  return "interstitial";
+}
+
+// Reports a call or an event as "ad" "KIND.WHAT" ("banner.load", "rewarded.reward") or "WHAT" without a kind.
+void report(World& world, const char* kind, const char* what, std::vector<TraceField> details = {}) {
+  EventTrace* trace = world.services().trace;
+  if (!trace) return;
+  trace->record("ad", kind ? std::string(kind) + "." + what : std::string(what), std::move(details));
+}
+
+void report(World& world, AdKind kind, const char* what, const std::string& unit_id,
+            std::vector<TraceField> more = {}) {
+  std::vector<TraceField> details{{"unit", unit_id}};
+  details.insert(details.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  report(world, kind_name(kind), what, std::move(details));
+}
+
+std::vector<TraceField> error_details(const std::optional<AdError>& error) {
+  if (!error) return {};
+  return {{"code", static_cast<int64_t>(error->code)}, {"error", error->message}};
 }
 
 }  // namespace
@@ -28,9 +60,18 @@ class FakeAds::Banner final : public BannerView, public std::enable_shared_from_
   void load(const AdRequest& request) override {
     if (!record_->destroyed) ads_.load_banner(*this, request);
   }
-  void show() override { record_->hidden = false; }
-  void hide() override { record_->hidden = true; }
-  void destroy() override { record_->destroyed = true; }
+  void show() override {
+    record_->hidden = false;
+    report(world_, AdKind::Banner, "show", record_->unit_id);
+  }
+  void hide() override {
+    record_->hidden = true;
+    report(world_, AdKind::Banner, "hide", record_->unit_id);
+  }
+  void destroy() override {
+    if (!record_->destroyed) report(world_, AdKind::Banner, "destroy", record_->unit_id);
+    record_->destroyed = true;
+  }
 
   FakeAds& ads_;
   World& world_;
@@ -54,7 +95,7 @@ class FakeAds::Rewarded final : public RewardedAd, public std::enable_shared_fro
   ~Rewarded() override { state_->destroyed = true; }
 
   bool can_show() const override { return !state_->shown && !state_->destroyed; }
-  void destroy() override { state_->destroyed = true; }
+  void destroy() override { ads_.destroy_full_screen(*state_); }
   void show(std::function<void(const Reward&)> on_earned) override {
     ads_.show_full_screen(state_, weak_from_this(), std::move(on_earned));
   }
@@ -70,7 +111,7 @@ class FakeAds::Interstitial final : public InterstitialAd, public std::enable_sh
   ~Interstitial() override { state_->destroyed = true; }
 
   bool can_show() const override { return !state_->shown && !state_->destroyed; }
-  void destroy() override { state_->destroyed = true; }
+  void destroy() override { ads_.destroy_full_screen(*state_); }
   void show() override { ads_.show_full_screen(state_, weak_from_this(), nullptr); }
 
  private:
@@ -145,19 +186,29 @@ bool FakeAds::full_screen_open() const {
 // --- AdsService ---
 
 void FakeAds::initialize(Behaviour& owner, std::function<void()> done) {
-  initializations_.push_back({owner.world().frame(), events_on_main_thread_});
-  post(owner.world(), owner.object().id(), initialize_delay_, std::move(done));
+  World& world = owner.world();
+  initializations_.push_back({world.frame(), events_on_main_thread_});
+  report(world, nullptr, "initialize", {{"events_on_main_thread", events_on_main_thread_}});
+  post(world, owner.object().id(), initialize_delay_, [&world, done = std::move(done)] {
+    report(world, nullptr, "initialized");
+    done();
+  });
 }
 
 std::shared_ptr<BannerView> FakeAds::create_banner_view(Behaviour& owner, const std::string& unit_id,
                                                         AdSize size, AdPosition position) {
   auto record = std::make_shared<BannerRecord>(BannerRecord{unit_id, size, position});
   banners_.push_back(record);
+  report(owner.world(), AdKind::Banner, "create", unit_id,
+         {{"width", static_cast<int64_t>(size.width)},
+          {"height", static_cast<int64_t>(size.height)},
+          {"position", position == AdPosition::Top ? "top" : "bottom"}});
   return std::make_shared<Banner>(*this, owner.world(), owner.object().id(), std::move(record));
 }
 
 void FakeAds::load_banner(Banner& banner, const AdRequest& request) {
   loads_.push_back({AdKind::Banner, banner.record_->unit_id, request.keywords, banner.world_.frame()});
+  report(banner.world_, AdKind::Banner, "load", banner.record_->unit_id, {{"keywords", request.keywords}});
   LoadOutcome outcome = take_load(AdKind::Banner);
   std::weak_ptr<Banner> weak = banner.weak_from_this();
   post(banner.world_, banner.owner_, outcome.delay_seconds, [weak, outcome] {
@@ -165,9 +216,12 @@ void FakeAds::load_banner(Banner& banner, const AdRequest& request) {
     if (!view || view->record_->destroyed) return;
     if (outcome.fills) {
       view->record_->loaded = true;
+      report(view->world_, AdKind::Banner, "loaded", view->record_->unit_id);
       if (auto on_loaded = view->on_loaded) on_loaded();
-    } else if (auto on_failed = view->on_load_failed) {
-      on_failed(outcome.error.value_or(AdError{}));
+    } else {
+      const AdError error = outcome.error.value_or(AdError{});
+      report(view->world_, AdKind::Banner, "failed", view->record_->unit_id, error_details(error));
+      if (auto on_failed = view->on_load_failed) on_failed(error);
     }
   });
 }
@@ -185,9 +239,14 @@ void FakeAds::load_rewarded(Behaviour& owner, const std::string& unit_id, const 
   World& world = owner.world();
   const ObjectId id = owner.object().id();
   loads_.push_back({AdKind::Rewarded, unit_id, request.keywords, world.frame()});
+  report(world, AdKind::Rewarded, "load", unit_id, {{"keywords", request.keywords}});
   LoadOutcome outcome = take_load(AdKind::Rewarded);
   post(world, id, outcome.delay_seconds, [this, &world, id, unit_id, outcome, done = std::move(done)] {
-    if (!outcome.fills) return done(nullptr, outcome.error);
+    if (!outcome.fills) {
+      report(world, AdKind::Rewarded, "failed", unit_id, error_details(outcome.error));
+      return done(nullptr, outcome.error);
+    }
+    report(world, AdKind::Rewarded, "loaded", unit_id);
     done(std::make_shared<Rewarded>(*this, new_full_screen(world, id, AdKind::Rewarded, unit_id)),
          std::nullopt);
   });
@@ -198,9 +257,14 @@ void FakeAds::load_interstitial(Behaviour& owner, const std::string& unit_id, co
   World& world = owner.world();
   const ObjectId id = owner.object().id();
   loads_.push_back({AdKind::Interstitial, unit_id, request.keywords, world.frame()});
+  report(world, AdKind::Interstitial, "load", unit_id, {{"keywords", request.keywords}});
   LoadOutcome outcome = take_load(AdKind::Interstitial);
   post(world, id, outcome.delay_seconds, [this, &world, id, unit_id, outcome, done = std::move(done)] {
-    if (!outcome.fills) return done(nullptr, outcome.error);
+    if (!outcome.fills) {
+      report(world, AdKind::Interstitial, "failed", unit_id, error_details(outcome.error));
+      return done(nullptr, outcome.error);
+    }
+    report(world, AdKind::Interstitial, "loaded", unit_id);
     done(std::make_shared<Interstitial>(*this, new_full_screen(world, id, AdKind::Interstitial, unit_id)),
          std::nullopt);
   });
@@ -210,38 +274,46 @@ void FakeAds::show_full_screen(const std::shared_ptr<FullScreenState>& state, st
                                std::function<void(const Reward&)> on_earned) {
   if (state->destroyed) return;
   shows_.push_back({state->kind, state->unit_id, state->world.frame()});
+  report(state->world, state->kind, "show", state->unit_id);
   // Each event runs only while the ad is still held and not destroyed.
-  auto deliver = [state, ad](auto event) {
-    return [state, ad, event] {
+  auto deliver = [state, ad](const char* name, auto event, std::vector<TraceField> details = {}) {
+    return [state, ad, name, event, details] {
       std::shared_ptr<FullScreenAd> held = ad.lock();
-      if (held && !state->destroyed) event(*held);
+      if (!held || state->destroyed) return;
+      report(state->world, state->kind, name, state->unit_id, details);
+      event(*held);
     };
   };
-  if (state->shown) {
-    post(state->world, state->owner, 0, deliver([](FullScreenAd& a) {
-           if (auto failed = a.on_failed_to_show) failed(AdError{0, "The ad has already been shown."});
-         }));
-    return;
-  }
+  auto show_failed = [&](const AdError& error) {
+    post(state->world, state->owner, 0,
+         deliver(
+             "show_failed",
+             [error](FullScreenAd& a) {
+               if (auto failed = a.on_failed_to_show) failed(error);
+             },
+             error_details(error)));
+  };
+  if (state->shown) return show_failed(AdError{0, "The ad has already been shown."});
   state->shown = true;
   const ShowOutcome outcome = take_show(state->kind);
-  if (outcome.error) {
-    post(state->world, state->owner, 0, deliver([error = *outcome.error](FullScreenAd& a) {
-           if (auto failed = a.on_failed_to_show) failed(error);
-         }));
-    return;
-  }
-  post(state->world, state->owner, 0, deliver([state](FullScreenAd& a) {
+  if (outcome.error) return show_failed(*outcome.error);
+  post(state->world, state->owner, 0, deliver("opened", [state](FullScreenAd& a) {
          state->open = true;
          if (auto opened = a.on_opened) opened();
        }));
   if (state->kind == AdKind::Rewarded && outcome.earns_reward && on_earned)
     post(state->world, state->owner, outcome.seconds_on_screen,
-         deliver([on_earned, reward = outcome.reward](FullScreenAd&) { on_earned(reward); }));
-  post(state->world, state->owner, outcome.seconds_on_screen, deliver([state](FullScreenAd& a) {
+         deliver("reward", [on_earned, reward = outcome.reward](FullScreenAd&) { on_earned(reward); },
+                 {{"type", outcome.reward.type}, {"amount", outcome.reward.amount}}));
+  post(state->world, state->owner, outcome.seconds_on_screen, deliver("closed", [state](FullScreenAd& a) {
          state->open = false;
          if (auto closed = a.on_closed) closed();
        }));
+}
+
+void FakeAds::destroy_full_screen(FullScreenState& state) {
+  if (!state.destroyed) report(state.world, state.kind, "destroy", state.unit_id);
+  state.destroyed = true;
 }
 
 }  // namespace eng

@@ -53,6 +53,15 @@ struct ShowOutcome {
 // A scriptable ads service for tests and the headless runner. By default every load fills and every rewarded
 // ad is watched through, each answer arriving in the next frame. A test queues outcomes for the next attempts
 // of a kind (used in order, then the kind's default) and reads back every call it made.
+//
+// With a trace in the world's services, every call and every event delivered is reported as kind "ad":
+//   "initialize" {events_on_main_thread}, "initialized";
+//   "banner.create" {unit, width, height, position}, "banner.load" {unit, keywords}, "banner.loaded" {unit},
+//   "banner.failed" {unit, code, error}, "banner.show", "banner.hide", "banner.destroy" {unit};
+//   for KIND "rewarded" and "interstitial": "KIND.load" {unit, keywords}, "KIND.loaded" {unit},
+//   "KIND.failed" {unit[, code, error]}, "KIND.show", "KIND.opened", "KIND.closed", "KIND.destroy" {unit},
+//   "KIND.show_failed" {unit, code, error}; and "rewarded.reward" {unit, type, amount}.
+// Events are reported when they reach the game (an event dropped with its owner is not reported).
 class FakeAds : public AdsService {
  public:
   struct LoadRecord {
@@ -128,6 +137,7 @@ class FakeAds : public AdsService {
   void load_banner(Banner& banner, const AdRequest& request);
   void show_full_screen(const std::shared_ptr<FullScreenState>& state, std::weak_ptr<FullScreenAd> ad,
                         std::function<void(const Reward&)> on_earned);
+  void destroy_full_screen(FullScreenState& state);
   std::shared_ptr<FullScreenState> new_full_screen(World& world, ObjectId owner, AdKind kind,
                                                    const std::string& unit_id);
 

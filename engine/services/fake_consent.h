@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class World;
+
 // How the fake consent service answers. A test sets the fields before the calls it scripts.
 struct ConsentScript {
   ConsentStatus status = ConsentStatus::NotRequired;  // what an update finds
@@ -22,6 +24,15 @@ struct ConsentScript {
 
 // A scriptable consent service for tests and the headless runner. By default consent is not required and ads
 // may be requested once the first update has answered, in the next frame. Every call is recorded.
+//
+// With a trace in the world's services, calls and answers are reported as kind "consent":
+//   "consent.update" {under_age, geography, test_devices}, then "consent.updated" {status} or
+//   "consent.update_failed" {code, error};
+//   "consent.form.if_required", then "consent.form.not_required" {status}, or "consent.form.load" and
+//   "consent.form.load_failed" {code, error}, or "consent.form.load", "consent.form.show" and the answer;
+//   "consent.form.load", then "consent.form.loaded" or "consent.form.load_failed" {code, error};
+//   "consent.form.show", then the answer: "consent.form.answered" {status} or "consent.form.show_failed"
+//   {code, error}.
 class FakeConsent : public ConsentService {
  public:
   struct UpdateRecord {
@@ -53,7 +64,7 @@ class FakeConsent : public ConsentService {
   // The error that keeps a form from loading, if any.
   std::optional<ConsentError> form_load_failure() const;
   // The form is on screen: the player answers it, or it fails to show.
-  std::optional<ConsentError> present_form();
+  std::optional<ConsentError> present_form(World& world);
 
   ConsentStatus status_ = ConsentStatus::Unknown;
   bool updated_ = false;

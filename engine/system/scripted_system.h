@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_trace.h"
 #include "engine/system/system_info.h"
 
 namespace eng {
@@ -16,8 +17,9 @@ class ScriptedSystem : public SystemInfo {
   std::string language() const override { return language_; }
   Reachability reachability() const override { return reachability_; }
   Date today() const override { return today_; }
-  // Records every link asked for, opened or not.
+  // Records every link asked for, opened or not, and reports it to the trace as a "link" event.
   bool open_url(const std::string& url) override;
+  void set_trace(EventTrace* trace) { trace_ = trace; }
 
   void set_platform(Platform platform) { platform_ = platform; }
   void set_language(std::string language) { language_ = std::move(language); }
@@ -35,6 +37,7 @@ class ScriptedSystem : public SystemInfo {
   Date today_{2026, 1, 1};
   bool opens_ = true;
   std::vector<std::string> opened_urls_;
+  EventTrace* trace_ = nullptr;
 };
 
 }  // namespace eng

@@ -1,9 +1,9 @@
 #include "game/hearts/PopUp_Script.h"
 
-#include "game/hearts/popup_opening.h"
+#include "game/common/popup_swell.h"
 
 void PopUp_Script::Start() {
-  play_popup_opening(object(), false);
+  play_popup_swell(object());
 }
 
 REGISTER_BEHAVIOUR(PopUp_Script) {}

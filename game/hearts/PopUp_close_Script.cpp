@@ -1,7 +1,7 @@
 #include "game/hearts/PopUp_close_Script.h"
 
 #include "engine/core/world.h"
-#include "game/ride/Audio_Controller.h"
+#include "game/common/partners.h"
 
 void PopUp_close_Script::Start() {
   SE_script = find_sound_board(world());
@@ -13,5 +13,5 @@ void PopUp_close_Script::onClickAct() {
 }
 
 REGISTER_BEHAVIOUR(PopUp_close_Script) {
-  c.method("onClickAct", &PopUp_close_Script::onClickAct);
+  c.method("onClickAct", &PopUp_close_Script::onClickAct).partner(kSoundBoard);
 }

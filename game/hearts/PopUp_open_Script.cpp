@@ -1,11 +1,11 @@
 #include "game/hearts/PopUp_open_Script.h"
 
-#include "game/hearts/popup_opening.h"
-#include "game/ride/Audio_Controller.h"
+#include "game/common/partners.h"
+#include "game/common/popup_swell.h"
 
 void PopUp_open_Script::Awake() {
   SE_script = find_sound_board(world());
-  play_popup_opening(object(), true);
+  play_popup_swell(object(), 0.0f);
 }
 
 void PopUp_open_Script::popup_open_se() {
@@ -13,5 +13,5 @@ void PopUp_open_Script::popup_open_se() {
 }
 
 REGISTER_BEHAVIOUR(PopUp_open_Script) {
-  c.method("popup_open_se", &PopUp_open_Script::popup_open_se);
+  c.method("popup_open_se", &PopUp_open_Script::popup_open_se).partner(kSoundBoard);
 }

@@ -6,18 +6,11 @@
 #include "engine/media/text_label.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
-#include "game/hearts/Heart_plus_Btn_Script.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
 #include "game/hearts/saved_state.h"
-#include "game/launch/LocalizationController.h"
-#include "game/ride/Audio_Controller.h"
-
-heart_controller_Script* find_heart_ledger(eng::World& world) {
-  eng::Object* o = world.find("heart_controller");
-  return o ? o->get<heart_controller_Script>() : nullptr;
-}
 
 void heart_controller_Script::Awake() {
-  anotherScript = anotherScript_object ? anotherScript_object->get<Heart_plus_Btn_Script>() : nullptr;
   today = local_today(world());
   heart_migration();
 }
@@ -100,11 +93,11 @@ void heart_controller_Script::save_heart() {
 }
 
 void heart_controller_Script::heart_pop() {
-  if (anotherScript) anotherScript->Heart_pop();
+  if (Heart_plus_Btn_Script* button = anotherScript.get()) button->Heart_pop();
 }
 
 void heart_controller_Script::create_under_canvas(const eng::Prefab* prefab) {
-  if (prefab) world().instantiate_under(*prefab, canvas, true);
+  if (prefab) world().instantiate_under(*prefab, canvas.get(), true);
 }
 
 // The label always shows the count; the panel shows 0 to 4 hearts, or the full panel for 5 and more. A
@@ -130,11 +123,11 @@ void heart_controller_Script::Heart_panel_relord() {
 
 void heart_controller_Script::login_PopUp() {
   if (SE_script) SE_script->pinporon_se();
-  create_under_canvas(is_japanese(world()) ? login_j : login_e);
+  instantiate_in_language(world(), login_j, login_e, canvas.get());
 }
 
 void heart_controller_Script::SP_BTN_open() {
-  create_under_canvas(is_japanese(world()) ? SP_BTN_j : SP_BTN_e);
+  instantiate_in_language(world(), SP_BTN_j, SP_BTN_e, canvas.get());
 }
 
 void heart_controller_Script::AddHeartTap() {
@@ -219,7 +212,7 @@ REGISTER_BEHAVIOUR(heart_controller_Script) {
       .field("SP_BTN_j", &H::SP_BTN_j)
       .field("SP_BTN_e", &H::SP_BTN_e)
       .field("canvas", &H::canvas)
-      .field("anotherScript", &H::anotherScript_object)
+      .field("anotherScript", &H::anotherScript)
       .method("AddHeartTap", &H::AddHeartTap)
       .method("subtraction_Heart", &H::subtraction_Heart)
       .method("add_Heart", &H::add_Heart)
@@ -234,5 +227,7 @@ REGISTER_BEHAVIOUR(heart_controller_Script) {
       .require_object("canvas")
       .require_object("anotherScript")
       .require_object("login_j")
-      .require_object("login_e");
+      .require_object("login_e")
+      .partner(kSoundBoard)
+      .partner(kLanguageFlag);
 }

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 #include "engine/store/date.h"
+#include "game/hearts/Heart_plus_Btn_Script.h"
 
 class Audio_Controller;
-class Heart_plus_Btn_Script;
 namespace eng {
 struct Prefab;
 class TextLabel;
@@ -19,14 +20,14 @@ class TextLabel;
 class heart_controller_Script : public eng::Behaviour {
  public:
   // Editor fields.
-  eng::TextLabel* Heart_Text = nullptr;
+  eng::TextLabel* Heart_Text = nullptr;  // on the scene's canvas, which lives as long as the ledger
   std::vector<const eng::Prefab*> Heart_panel_kirikae;  // panels for 0..4 hearts, then 5 or more
   const eng::Prefab* login_j = nullptr;
   const eng::Prefab* login_e = nullptr;
   const eng::Prefab* SP_BTN_j = nullptr;
   const eng::Prefab* SP_BTN_e = nullptr;
-  eng::Object* canvas = nullptr;
-  eng::Object* anotherScript_object = nullptr;  // the heart button, set as "anotherScript"
+  eng::WeakRef canvas;
+  eng::WeakBehaviour<Heart_plus_Btn_Script> anotherScript;  // the heart button
 
   static constexpr int kTapCap = 1000;
   static constexpr int kTimedCap = 999;
@@ -75,13 +76,9 @@ class heart_controller_Script : public eng::Behaviour {
   int Heart_text = 0;
   int heart_interval = 300;
   int Kidou_num_old = 0;
-  Heart_plus_Btn_Script* anotherScript = nullptr;
   eng::Date today;
   eng::Date KinouDate;
   int ad_Timer = 0;
   int ad_Timer2 = 0;
   int heart = 0;
 };
-
-// The ledger on "heart_controller", or null.
-heart_controller_Script* find_heart_ledger(eng::World& world);

@@ -18,12 +18,6 @@ void LocalizationController::Awake() {
   }
 }
 
-bool is_japanese(eng::World& world, const std::string& holder) {
-  eng::Object* o = world.find(holder);
-  const auto* flag = o ? o->get<LocalizationController>() : nullptr;
-  return flag && flag->IsJapanese();
-}
-
 REGISTER_BEHAVIOUR(LocalizationController) {
   c.field("ForceEnglish", &LocalizationController::ForceEnglish);
 }

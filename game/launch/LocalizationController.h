@@ -14,5 +14,4 @@ class LocalizationController : public eng::Behaviour {
   bool _isJapanese = false;
 };
 
-// The flag on the named scene object ("_ScriptFolder" or "Localization"); English when there is none.
-bool is_japanese(eng::World& world, const std::string& holder = "_ScriptFolder");
+// Asked through is_japanese() and in_language() of game/common/language.h.

@@ -13,7 +13,7 @@ void NetCheckScript::Update() {
     if (eng::Object* alert = find_with_tag("netAlt")) destroy(alert);
     netOff = 0;
   } else if (netOff == 0) {
-    if (netAlt) world().instantiate_under(*netAlt, canvas_Alert, true);
+    if (netAlt) world().instantiate_under(*netAlt, canvas_Alert.get(), true);
     netOff = 1;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 namespace eng {
 struct Prefab;
@@ -9,7 +10,7 @@ struct Prefab;
 // The network check: while the device is offline, one network alert covers the screen.
 class NetCheckScript : public eng::Behaviour {
  public:
-  eng::Object* canvas_Alert = nullptr;
+  eng::WeakRef canvas_Alert;
   const eng::Prefab* netAlt = nullptr;
 
   void Update() override;

@@ -3,8 +3,9 @@
 #include "engine/media/sprite.h"
 #include "engine/store/save_store.h"
 #include "engine/tween/tweens.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
 #include "game/hearts/saved_state.h"
-#include "game/launch/LocalizationController.h"
 #include "game/launch/scene_loading.h"
 
 void StartBtnScript::Awake() {
@@ -15,7 +16,7 @@ void StartBtnScript::Awake() {
 
 void StartBtnScript::Start() {
   if (ForceTest1) today = reset_saved_state(world());
-  const eng::Image* face = is_japanese(world()) ? Sprite_Change_j : Sprite_Change_e;
+  const eng::Image* face = in_language(world(), Sprite_Change_j, Sprite_Change_e);
   if (face && object().sprite()) object().sprite()->image = face;
   world()
       .system<eng::Tweens>()
@@ -39,7 +40,7 @@ void StartBtnScript::onClickAct() {
 }
 
 void StartBtnScript::LoadScene(std::string sceneName) {
-  start_routine(load_scene_routine(*this, std::move(sceneName), LoadPanel, async));
+  start_routine(load_scene_routine(*this, std::move(sceneName), LoadPanel.get(), async));
 }
 
 REGISTER_BEHAVIOUR(StartBtnScript) {
@@ -49,5 +50,7 @@ REGISTER_BEHAVIOUR(StartBtnScript) {
       .field("Sprite_Change_e", &S::Sprite_Change_e)
       .field("ForceTest1", &S::ForceTest1)
       .method("onClickAct", &S::onClickAct)
-      .method("LoadScene", &S::LoadScene);
+      .method("LoadScene", &S::LoadScene)
+      .partner(kLoadPanel)
+      .partner(kLanguageFlag);
 }

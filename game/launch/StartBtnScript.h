@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 #include "engine/core/world.h"
 #include "engine/store/date.h"
 
@@ -25,7 +26,7 @@ class StartBtnScript : public eng::Behaviour {
   void LoadScene(std::string sceneName);
 
  private:
-  eng::Object* LoadPanel = nullptr;
+  eng::WeakRef LoadPanel;
   std::shared_ptr<eng::SceneLoad> async;
   std::optional<eng::Date> today;
 };

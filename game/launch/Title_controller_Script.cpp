@@ -1,14 +1,12 @@
 #include "game/launch/Title_controller_Script.h"
 
 #include "engine/core/world.h"
-#include "game/launch/LocalizationController.h"
+#include "game/common/language.h"
 
 void Title_controller_Script::Start() {
-  const bool ja = is_japanese(world(), "Localization");
-  const eng::Prefab* title = ja ? title_name_j : title_name_e;
-  const eng::Prefab* start = ja ? start_btn_j : start_btn_e;
-  if (title) world().instantiate_under(*title, canvas, true);
-  if (start) world().instantiate_under(*start, canvas, true);
+  // The title scene asks its second flag, "Localization"; title first.
+  instantiate_in_language(world(), title_name_j, title_name_e, canvas.get(), kLocalization);
+  instantiate_in_language(world(), start_btn_j, start_btn_e, canvas.get(), kLocalization);
 }
 
 REGISTER_BEHAVIOUR(Title_controller_Script) {
@@ -17,5 +15,6 @@ REGISTER_BEHAVIOUR(Title_controller_Script) {
       .field("title_name_e", &T::title_name_e)
       .field("start_btn_j", &T::start_btn_j)
       .field("start_btn_e", &T::start_btn_e)
-      .field("canvas", &T::canvas);
+      .field("canvas", &T::canvas)
+      .partner(kLocalization);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 namespace eng {
 struct Prefab;
@@ -13,7 +14,7 @@ class Title_controller_Script : public eng::Behaviour {
   const eng::Prefab* title_name_e = nullptr;
   const eng::Prefab* start_btn_j = nullptr;
   const eng::Prefab* start_btn_e = nullptr;
-  eng::Object* canvas = nullptr;
+  eng::WeakRef canvas;
 
   void Start() override;
 };

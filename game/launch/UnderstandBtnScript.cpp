@@ -1,5 +1,6 @@
 #include "game/launch/UnderstandBtnScript.h"
 
+#include "game/common/partners.h"
 #include "game/launch/scene_loading.h"
 
 void UnderstandBtnScript::Start() {
@@ -12,10 +13,11 @@ void UnderstandBtnScript::onClickAct() {
 }
 
 void UnderstandBtnScript::LoadScene(std::string sceneName) {
-  start_routine(load_scene_routine(*this, std::move(sceneName), LoadPanel, async));
+  start_routine(load_scene_routine(*this, std::move(sceneName), LoadPanel.get(), async));
 }
 
 REGISTER_BEHAVIOUR(UnderstandBtnScript) {
   c.method("onClickAct", &UnderstandBtnScript::onClickAct)
-      .method("LoadScene", &UnderstandBtnScript::LoadScene);
+      .method("LoadScene", &UnderstandBtnScript::LoadScene)
+      .partner(kLoadPanel);
 }

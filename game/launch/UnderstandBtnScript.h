@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 #include "engine/core/world.h"
 
 // The intro notice's confirm button: opens the title scene.
@@ -13,6 +14,6 @@ class UnderstandBtnScript : public eng::Behaviour {
   void LoadScene(std::string sceneName);
 
  private:
-  eng::Object* LoadPanel = nullptr;
+  eng::WeakRef LoadPanel;
   std::shared_ptr<eng::SceneLoad> async;
 };

@@ -2,10 +2,11 @@
 
 #include "engine/store/preference_store.h"
 #include "engine/system/system_info.h"
+#include "game/common/partners.h"
 #include "game/launch/scene_loading.h"
 
 void intro_controller_Script::LoadScene(std::string sceneName) {
-  start_routine(load_scene_routine(*this, std::move(sceneName), LoadPanel, async));
+  start_routine(load_scene_routine(*this, std::move(sceneName), LoadPanel.get(), async));
 }
 
 void intro_controller_Script::Start() {
@@ -49,5 +50,6 @@ void intro_controller_Script::Start() {
 REGISTER_BEHAVIOUR(intro_controller_Script) {
   c.field("Kidou_num", &intro_controller_Script::Kidou_num)
       .field("ForceTest", &intro_controller_Script::ForceTest)
-      .method("LoadScene", &intro_controller_Script::LoadScene);
+      .method("LoadScene", &intro_controller_Script::LoadScene)
+      .partner(kLoadPanel);
 }

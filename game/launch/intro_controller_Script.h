@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 #include "engine/core/world.h"
 
 // The intro scene: marks the first launch and goes on to the title scene, except on iOS, where the notice's
@@ -17,6 +18,6 @@ class intro_controller_Script : public eng::Behaviour {
 
  private:
   int oscheck = 0;
-  eng::Object* LoadPanel = nullptr;
+  eng::WeakRef LoadPanel;
   std::shared_ptr<eng::SceneLoad> async;
 };

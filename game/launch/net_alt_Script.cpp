@@ -2,12 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/media/text_label.h"
-#include "game/launch/LocalizationController.h"
-#include "game/launch/NetCheckScript.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
 
 void net_alt_Script::Awake() {
-  eng::Object* folder = find("_ScriptFolder");
-  NetCheck = folder ? folder->get<NetCheckScript>() : nullptr;
+  NetCheck = find_partner(world(), kNetCheck);
 }
 
 void net_alt_Script::Start() {
@@ -35,7 +34,7 @@ void net_alt_Script::Start() {
 
 void net_alt_Script::Update() {
   if (!network_reachable(world())) return;
-  if (NetCheck) NetCheck->SetNetOff(0);
+  if (NetCheckScript* check = NetCheck.get()) check->SetNetOff(0);
   if (removal_scheduled) return;  // one delayed removal is enough
   removal_scheduled = true;
   destroy(&object(), 1.0);
@@ -44,5 +43,7 @@ void net_alt_Script::Update() {
 REGISTER_BEHAVIOUR(net_alt_Script) {
   c.field("TitleText", &net_alt_Script::TitleText)
       .field("Main_L_Text", &net_alt_Script::Main_L_Text)
-      .field("Main_android_Text", &net_alt_Script::Main_android_Text);
+      .field("Main_android_Text", &net_alt_Script::Main_android_Text)
+      .partner(kNetCheck)
+      .partner(kLanguageFlag);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 class NetCheckScript;
 namespace eng {
@@ -10,6 +11,7 @@ class TextLabel;
 // The network alert: fills its texts in the player's language and takes itself away once online.
 class net_alt_Script : public eng::Behaviour {
  public:
+  // Labels of the alert's own children: they go with it.
   eng::TextLabel* TitleText = nullptr;
   eng::TextLabel* Main_L_Text = nullptr;
   eng::TextLabel* Main_android_Text = nullptr;
@@ -19,6 +21,6 @@ class net_alt_Script : public eng::Behaviour {
   void Update() override;
 
  private:
-  NetCheckScript* NetCheck = nullptr;
+  eng::WeakBehaviour<NetCheckScript> NetCheck;
   bool removal_scheduled = false;
 };

@@ -9,8 +9,3 @@ eng::Routine load_scene_routine(eng::Behaviour& self, std::string scene_name, en
   // Checked once per frame; the routine ends with its object, the load does not.
   while (!async->isDone) co_await eng::next_frame();
 }
-
-eng::Object* find_load_panel(eng::World& world) {
-  eng::Object* canvas = world.find("Canvas");
-  return canvas ? canvas->find_child("LoadPanel") : nullptr;
-}

@@ -12,5 +12,4 @@
 eng::Routine load_scene_routine(eng::Behaviour& self, std::string scene_name, eng::Object* load_panel,
                                 std::shared_ptr<eng::SceneLoad>& async);
 
-// "LoadPanel" under "Canvas" (found also while hidden), or null.
-eng::Object* find_load_panel(eng::World& world);
+// The panel is found with find_load_panel() of game/common/partners.h.

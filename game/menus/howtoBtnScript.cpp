@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/media/audio.h"
+#include "game/common/partners.h"
 #include "game/menus/howto_popup.h"
 
 void howtoBtnScript::Start() {
@@ -19,5 +20,7 @@ REGISTER_BEHAVIOUR(howtoBtnScript) {
   c.field("howto_j", &howtoBtnScript::howto_j)
       .field("howto_e", &howtoBtnScript::howto_e)
       .field("se", &howtoBtnScript::se)
-      .method("onClickAct", &howtoBtnScript::onClickAct);
+      .method("onClickAct", &howtoBtnScript::onClickAct)
+      .partner(kCanvas)
+      .partner(kLanguageFlag);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 namespace eng {
 struct AudioClip;
@@ -11,7 +12,7 @@ class AudioSource;
 // The permanent how-to-play button: wiggles, plays its sound and opens the popup at every tap.
 class howtoBtnScript : public eng::Behaviour {
  public:
-  eng::Object* canvas = nullptr;
+  eng::WeakRef canvas;
   const eng::Prefab* howto_j = nullptr;
   const eng::Prefab* howto_e = nullptr;
   const eng::AudioClip* se = nullptr;

@@ -1,20 +1,17 @@
 #include "game/menus/howto_pop_Script.h"
 
 #include "engine/core/world.h"
-#include "engine/tween/tweens.h"
+#include "game/common/partners.h"
+#include "game/common/popup_swell.h"
 #include "game/menus/howto_popup.h"
-#include "game/ride/Audio_Controller.h"
 
 void howto_pop_Script::Awake() {
   SE_script = find_sound_board(world());
 }
 
 void howto_pop_Script::Start() {
-  eng::Tweens& tweens = world().system<eng::Tweens>();
-  tweens.sequence()
-      .append(tweens.scale(object(), {1.1f, 1.1f, 0}, 0.1f).ease(eng::Ease::OutBack))
-      .append(tweens.scale(object(), {1, 1, 1}, 0.6f).ease(eng::Ease::OutElastic))
-      .link(object());
+  // It ends at full depth, unlike the popups.
+  play_popup_swell(object(), 1.0f);
 }
 
 void howto_pop_Script::onClickAct() {
@@ -31,5 +28,8 @@ REGISTER_BEHAVIOUR(howto_pop_Script) {
   c.field("howto_e", &howto_pop_Script::howto_e)
       .field("howto_j", &howto_pop_Script::howto_j)
       .method("onClickAct", &howto_pop_Script::onClickAct)
-      .method("popup_open_se", &howto_pop_Script::popup_open_se);
+      .method("popup_open_se", &howto_pop_Script::popup_open_se)
+      .partner(kSoundBoard)
+      .partner(kCanvas)
+      .partner(kLanguageFlag);
 }

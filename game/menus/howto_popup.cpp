@@ -1,10 +1,10 @@
 #include "game/menus/howto_popup.h"
 
-#include "game/launch/LocalizationController.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
 
 eng::Object* open_howto_popup(eng::World& world, const eng::Prefab* howto_j, const eng::Prefab* howto_e) {
-  const eng::Prefab* popup = is_japanese(world) ? howto_j : howto_e;
-  eng::Object* canvas = world.find("Canvas");
-  if (popup) world.instantiate_under(*popup, canvas, true);
+  eng::Object* canvas = find_canvas(world);
+  instantiate_in_language(world, howto_j, howto_e, canvas);
   return canvas;
 }

@@ -1,12 +1,5 @@
 #include "game/ride/Audio_Controller.h"
 
-#include "engine/core/world.h"
-
-Audio_Controller* find_sound_board(eng::World& world) {
-  eng::Object* folder = world.find("_ScriptFolder");
-  return folder ? folder->get<Audio_Controller>() : nullptr;
-}
-
 REGISTER_BEHAVIOUR(Audio_Controller) {
 #define SOUND_BOARD_CLIP_FIELD(clip) c.field(#clip, &Audio_Controller::clip);
   SOUND_BOARD_CLIPS(SOUND_BOARD_CLIP_FIELD)

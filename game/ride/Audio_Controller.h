@@ -55,6 +55,3 @@ class Audio_Controller : public eng::Behaviour {
 
   eng::AudioSource* audioSource = nullptr;
 };
-
-// The board on the scene's "_ScriptFolder", or null when the scene has none.
-Audio_Controller* find_sound_board(eng::World& world);

@@ -3,7 +3,8 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/media/text_label.h"
-#include "game/launch/LocalizationController.h"
+#include "game/common/language.h"
+#include "game/common/partners.h"
 
 using eng::Vec3;
 
@@ -29,11 +30,6 @@ const GameControllerScript::Layer GameControllerScript::kLayers[6] = {
      1.1f, 30},
 };
 
-GameControllerScript* find_ride_controller(eng::World& world) {
-  eng::Object* o = world.find("BgController");
-  return o ? o->get<GameControllerScript>() : nullptr;
-}
-
 void GameControllerScript::Awake() {
   speed_densha = 0;
 }
@@ -47,8 +43,7 @@ void GameControllerScript::create_piece(const std::vector<const eng::Prefab*>& l
 void GameControllerScript::Start() {
   if (jyukys) world().instantiate(*jyukys, {0, 0, 23});
 
-  const eng::Prefab* howto = is_japanese(world()) ? AsobikataBtn_j : AsobikataBtn_e;
-  if (howto) world().instantiate_under(*howto, canvas, true);
+  instantiate_in_language(world(), AsobikataBtn_j, AsobikataBtn_e, canvas.get());
 
   for (const Layer& layer : kLayers) {
     create_piece(this->*layer.piece1, {0, layer.height_created, layer.depth});
@@ -61,7 +56,7 @@ void GameControllerScript::Start() {
 
 void GameControllerScript::Btn_seisei() {
   for (const eng::Prefab* b : btn)
-    if (b) world().instantiate_under(*b, canvas, true);
+    if (b) world().instantiate_under(*b, canvas.get(), true);
 }
 
 void GameControllerScript::scroll_layer(const Layer& layer) {
@@ -80,12 +75,12 @@ void GameControllerScript::scroll_layer(const Layer& layer) {
 }
 
 void GameControllerScript::Update() {
-  if (Test_Text_Obj && Test_Text_Obj->text()) {
-    Test_Text_Obj->text()->text =
-        "在来線：" + eng::number_text(zairaisen_variation) + "/新幹線：" +
-        eng::number_text(shinkansen_variation) + "/電車指定：" + eng::number_text(densha_shitei) +
-        "/マスコン：" + eng::number_text(mascon_mode) + "/BG：" + eng::number_text(bg_kirikae) +
-        "/出発進行：" + eng::number_text(shuppatsu_shinkou) + "速度：" + eng::number_text(speed_densha);
+  if (eng::Object* label = Test_Text_Obj.get(); label && label->text()) {
+    label->text()->text = "在来線：" + eng::number_text(zairaisen_variation) + "/新幹線：" +
+                          eng::number_text(shinkansen_variation) + "/電車指定：" +
+                          eng::number_text(densha_shitei) + "/マスコン：" + eng::number_text(mascon_mode) +
+                          "/BG：" + eng::number_text(bg_kirikae) + "/出発進行：" +
+                          eng::number_text(shuppatsu_shinkou) + "速度：" + eng::number_text(speed_densha);
   }
 
   if (mascon_mode == 0 && shuppatsu_shinkou == 0 && speed_densha < zairaisen_SpeedSetting)
@@ -184,5 +179,14 @@ REGISTER_BEHAVIOUR(GameControllerScript) {
       .method("Speed_Down_1", &G::Speed_Down_1)
       .method("Speed_Down_2", &G::Speed_Down_2)
       .method("Mascon_mode_toggle", &G::Mascon_mode_toggle)
-      .method("Shuppatsu_shinkou_toggle", &G::Shuppatsu_shinkou_toggle);
+      .method("Shuppatsu_shinkou_toggle", &G::Shuppatsu_shinkou_toggle)
+      // The train switches draw from the first 83 and 38 entries, and find the main train by its tag;
+      // the button bar has 23 buttons.
+      .require_min_size("zairaisen", 83)
+      .require_min_size("shinkansen", 38)
+      .require_tag("zairaisen", "densha_0")
+      .require_tag("shinkansen", "densha_0")
+      .require_min_size("btn", 23)
+      .require_object("canvas")
+      .partner(kLanguageFlag);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 namespace eng {
 struct Prefab;
@@ -14,8 +15,8 @@ struct Prefab;
 class GameControllerScript : public eng::Behaviour {
  public:
   // Editor fields.
-  eng::Object* canvas = nullptr;
-  eng::Object* Test_Text_Obj = nullptr;
+  eng::WeakRef canvas;
+  eng::WeakRef Test_Text_Obj;
   int bg_kirikae = 0;
   const eng::Prefab* AsobikataBtn_j = nullptr;
   const eng::Prefab* AsobikataBtn_e = nullptr;
@@ -94,6 +95,3 @@ class GameControllerScript : public eng::Behaviour {
   float bg05speed_ac = 1, bg04speed_ac = 1, bg03speed_ac = 1, bg02speed_ac = 1, bg01speed_ac = 1,
         bg00speed_ac = 1;
 };
-
-// The ride controller on "BgController", or null.
-GameControllerScript* find_ride_controller(eng::World& world);

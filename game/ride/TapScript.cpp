@@ -1,7 +1,7 @@
 #include "game/ride/TapScript.h"
 
 #include "engine/core/world.h"
-#include "game/ride/GameControllerScript.h"
+#include "game/common/partners.h"
 
 TapScript::SpeedStep TapScript::notch_step(float y) {
   if (y > 1.5f && y < 2) return &GameControllerScript::Speed_Down_2;
@@ -18,14 +18,26 @@ void TapScript::Start() {
 }
 
 void TapScript::GetValue2() {
-  if (anotherScript) mascon_mode = anotherScript->Mascon_mode();
+  if (GameControllerScript* ride = anotherScript.get()) mascon_mode = ride->Mascon_mode();
 }
 
 void TapScript::Update() {
   GetValue2();
-  const eng::Pointer& pointer = world().input().pointer();
+  const eng::Input& input = world().input();
+  // The lever follows the finger that grabbed it until that finger lifts; other fingers are taps elsewhere.
+  const eng::Pointer* finger = grabbed_finger >= 0 ? input.pointer(grabbed_finger) : nullptr;
+  if (!finger || !finger->held) {
+    finger = nullptr;
+    grabbed_finger = -1;
+    for (const eng::Pointer& p : input.pointers())
+      if (p.pressed) {
+        finger = &p;
+        grabbed_finger = p.id;
+        break;
+      }
+  }
   zahyou_y = object().position().y;
-  zahyou_x = pointer.x;
+  zahyou_x = finger ? finger->x : input.pointer().x;
   if (mascon_mode != 1) return;
 
   // Back into range; zahyou_y keeps the unclamped height, so this frame selects no notch.
@@ -35,11 +47,12 @@ void TapScript::Update() {
   else if (zahyou_y <= -1)
     object().set_position({p.x, -0.9999f, p.z});
 
-  if (SpeedStep step = notch_step(zahyou_y); step && anotherScript) (anotherScript->*step)();
+  GameControllerScript* ride = anotherScript.get();
+  if (SpeedStep step = notch_step(zahyou_y); step && ride) (ride->*step)();
 
-  const eng::Vec3 now{pointer.x, pointer.y, 0};
-  if (pointer.pressed) preMousePos = now;
-  if (!pointer.held) return;
+  if (!finger || !finger->held) return;
+  const eng::Vec3 now{finger->x, finger->y, 0};
+  if (finger->pressed) preMousePos = now;
   const float dy = now.y - preMousePos.y;
   preMousePos = now;
   if (zahyou_x > 995) {
@@ -49,22 +62,22 @@ void TapScript::Update() {
 }
 
 void TapScript::CallFunction_Up_1() {
-  if (anotherScript) anotherScript->Speed_Up_1();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Up_1();
 }
 void TapScript::CallFunction_Up_2() {
-  if (anotherScript) anotherScript->Speed_Up_2();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Up_2();
 }
 void TapScript::CallFunction_Up_3() {
-  if (anotherScript) anotherScript->Speed_Up_3();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Up_3();
 }
 void TapScript::CallFunction_Down_1() {
-  if (anotherScript) anotherScript->Speed_Down_1();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Down_1();
 }
 void TapScript::CallFunction_Down_2() {
-  if (anotherScript) anotherScript->Speed_Down_2();
+  if (GameControllerScript* ride = anotherScript.get()) ride->Speed_Down_2();
 }
 void TapScript::SetValue(int value) {
-  if (anotherScript) anotherScript->SetSpeed_densha(static_cast<float>(value));
+  if (GameControllerScript* ride = anotherScript.get()) ride->SetSpeed_densha(static_cast<float>(value));
 }
 
 REGISTER_BEHAVIOUR(TapScript) {
@@ -75,5 +88,6 @@ REGISTER_BEHAVIOUR(TapScript) {
       .method("CallFunction_Down_2", &TapScript::CallFunction_Down_2)
       .method("SetValue", &TapScript::SetValue)
       .method("GetValue2", &TapScript::GetValue2)
-      .method("GetValue", &TapScript::GetValue);
+      .method("GetValue", &TapScript::GetValue)
+      .partner(kRideController);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 class GameControllerScript;
 
@@ -29,6 +30,7 @@ class TapScript : public eng::Behaviour {
   float zahyou_x = 995;
   float speed = 10;
   eng::Vec3 preMousePos;
-  GameControllerScript* anotherScript = nullptr;
+  eng::WeakBehaviour<GameControllerScript> anotherScript;
   float mascon_mode = 0;
+  int grabbed_finger = -1;  // the pointer id the handle follows, or -1
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
-#include "game/ride/GameControllerScript.h"
+#include "game/common/partners.h"
 
 void Ushiro_Densha_Script::Start() {
   anotherScript = find_ride_controller(world());
@@ -11,7 +11,7 @@ void Ushiro_Densha_Script::Start() {
 }
 
 void Ushiro_Densha_Script::GetValue() {
-  if (anotherScript) speed_densha = anotherScript->Speed_densha();
+  if (GameControllerScript* ride = anotherScript.get()) speed_densha = ride->Speed_densha();
 }
 
 void Ushiro_Densha_Script::Update() {
@@ -76,5 +76,6 @@ REGISTER_BEHAVIOUR(Ushiro_Densha_Script) {
       .require_min_size("zairaisen", 83)
       .require_min_size("shinkansen", 38)
       .require_tag("zairaisen", "densha_1")
-      .require_tag("shinkansen", "densha_1");
+      .require_tag("shinkansen", "densha_1")
+      .partner(kRideController);
 }

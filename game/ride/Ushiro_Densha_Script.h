@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
 
 class GameControllerScript;
 namespace eng {
@@ -36,7 +37,7 @@ class Ushiro_Densha_Script : public eng::Behaviour {
   // Draws one of the first `variation` entries of a list and creates it on the track at x.
   void create_train(const std::vector<const eng::Prefab*>& list, int variation, float x);
 
-  GameControllerScript* anotherScript = nullptr;
+  eng::WeakBehaviour<GameControllerScript> anotherScript;
   int densha_shitei = 0;
   float speed_densha = 0;
   float bg00_speed = 1.4f;

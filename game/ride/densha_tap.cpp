@@ -2,8 +2,8 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
-#include "game/hearts/heart_controller_Script.h"
-#include "game/ride/Audio_Controller.h"
+#include "game/common/heart_chance.h"
+#include "game/common/partners.h"
 
 void densha_tap::Awake() {
   SE_script = find_sound_board(world());
@@ -22,16 +22,8 @@ void densha_tap::onClickAct() {
   if (SE_script) SE_script->shinkansen_se();
   set_height(kHopY);
   start_routine(jikansa());
-  if (ikkai2 == 0) {
-    const int h = random().range(0, kHeartOdds);
-    ikkai2 += 1;
-    if (h == 0) {
-      // Half a unit above the raised train.
-      const eng::Vec3 p = object().position();
-      if (heart_get) world().instantiate(*heart_get, {p.x, p.y + 0.5f, p.z});
-      if (anotherScript) anotherScript->AddHeartTap();
-    }
-  }
+  // The effect appears half a unit above the raised train.
+  heart_chance(*this, ikkai2, kHeartOdds, heart_get, {0, 0.5f, 0}, anotherScript);
 }
 
 eng::Routine densha_tap::jikansa() {
@@ -47,5 +39,7 @@ REGISTER_BEHAVIOUR(densha_tap) {
   c.field("heart_get", &densha_tap::heart_get)
       .method("onClickAct", &densha_tap::onClickAct)
       .method("CallFunction2", &densha_tap::CallFunction2)
-      .require_object("heart_get");
+      .require_object("heart_get")
+      .partner(kSoundBoard)
+      .partner(kHeartLedger);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
-#include "game/ride/GameControllerScript.h"
 
 using eng::Vec3;
 
@@ -17,7 +16,7 @@ void CarLaneController::Start() {
 }
 
 void CarLaneController::GetValue() {
-  if (anotherScript) speed_densha = anotherScript->Speed_densha();
+  if (GameControllerScript* ride = anotherScript.get()) speed_densha = ride->Speed_densha();
 }
 
 void CarLaneController::move_x(eng::Object& target, float dx) {

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/weak_ref.h"
+#include "game/common/partners.h"
 
-class GameControllerScript;
 namespace eng {
 struct Prefab;
 }
@@ -46,10 +47,11 @@ class CarLaneController : public eng::Behaviour {
   // The fields, methods and data requirements every lane pair registers.
   template <class T>
   static void describe(eng::ClassBuilder<T>& c, const CarLane& lane) {
-    c.template field<std::vector<const eng::Prefab*>>("car", &CarLaneController::car)
-        .method("GetValue", static_cast<void (T::*)()>(&CarLaneController::GetValue))
+    c.field("car", &CarLaneController::car)
+        .method("GetValue", &CarLaneController::GetValue)
         .require_min_size("car", lane.template_count)
-        .require_tag("car", lane.tag);
+        .require_tag("car", lane.tag)
+        .partner(kRideController);
   }
 
  protected:
@@ -63,7 +65,7 @@ class CarLaneController : public eng::Behaviour {
   static void move_x(eng::Object& target, float dx);
 
   const CarLane& lane_;
-  GameControllerScript* anotherScript = nullptr;
+  eng::WeakBehaviour<GameControllerScript> anotherScript;
   int car_shitei = 0;
   float speed_densha = 0;
   float fb_02_speed = 1.8f;

@@ -3,8 +3,8 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
-#include "game/hearts/heart_controller_Script.h"
-#include "game/ride/Audio_Controller.h"
+#include "game/common/heart_chance.h"
+#include "game/common/partners.h"
 
 using eng::Vec3;
 
@@ -59,15 +59,7 @@ void car_tap::Start() {
 
 void car_tap::onClickAct() {
   const int draw = random().range(0, kTrickDraws);
-  if (ikkai2 <= 0) {
-    const int h = random().range(0, kHeartOdds);
-    ikkai2 += 1;
-    if (h == 0) {
-      const Vec3 p = object().position();
-      if (heart_get) world().instantiate(*heart_get, {p.x, p.y + 0.5f, p.z});
-      if (anotherScript) anotherScript->AddHeartTap();
-    }
-  }
+  heart_chance(*this, ikkai2, kHeartOdds, heart_get, {0, 0.5f, 0}, anotherScript);
   play_trick(draw);
 }
 
@@ -125,5 +117,7 @@ REGISTER_BEHAVIOUR(car_tap) {
       .method("onClickAct", &car_tap::onClickAct)
       .method("jamp", &car_tap::jamp)
       .method("CallFunction2", &car_tap::CallFunction2)
-      .require_object("heart_get");
+      .require_object("heart_get")
+      .partner(kSoundBoard)
+      .partner(kHeartLedger);
 }

@@ -28,10 +28,49 @@ TEST(Options, ReadsAHeadlessRun) {
   EXPECT_EQ(o.dump_state, "out.json");
   EXPECT_EQ(o.content_dir, "c");
 
+  EXPECT_EQ(o.events, "");
+  EXPECT_EQ(o.ads, app::AdsMode::Fill);
+  EXPECT_EQ(o.consent, app::ConsentMode::NotRequired);
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.height, 720);
+
   EXPECT_EQ(parse({"--headless", "--frames", "1", "--lang", "en"}).options.language, "English");
   EXPECT_EQ(parse({"--check"}).options.mode, app::Options::Mode::Check);
   EXPECT_EQ(parse({}).options.mode, app::Options::Mode::Window);
   EXPECT_FALSE(parse({}).options.content_dir.empty());
+}
+
+TEST(Options, ReadsEventsServiceModesAndScreenSize) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string events;
+    app::AdsMode ads;
+    app::ConsentMode consent;
+    int width, height;
+  };
+  using A = app::AdsMode;
+  using C = app::ConsentMode;
+  const Case cases[] = {
+      {{"--events", "e.jsonl"}, "e.jsonl", A::Fill, C::NotRequired, 1280, 720},
+      {{"--ads", "fill", "--consent", "not-required"}, "", A::Fill, C::NotRequired, 1280, 720},
+      {{"--ads", "fail", "--consent", "required"}, "", A::Fail, C::Required, 1280, 720},
+      {{"--ads=no-fill", "--consent=obtained"}, "", A::NoFill, C::Obtained, 1280, 720},
+      {{"--ads", "closed-early", "--consent", "update-error"}, "", A::ClosedEarly, C::UpdateError, 1280, 720},
+      {{"--consent", "form-error", "--size", "1920x1080"}, "", A::Fill, C::FormError, 1920, 1080},
+      {{"--size", "64x8192"}, "", A::Fill, C::NotRequired, 64, 8192},
+      {{"--size=720x1280"}, "", A::Fill, C::NotRequired, 720, 1280},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless", "--frames", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto p = parse(args);
+    ASSERT_EQ(p.error, "") << c.args.front();
+    EXPECT_EQ(p.options.events, c.events) << c.args.front();
+    EXPECT_EQ(p.options.ads, c.ads) << c.args.front();
+    EXPECT_EQ(p.options.consent, c.consent) << c.args.front();
+    EXPECT_EQ(p.options.width, c.width) << c.args.front();
+    EXPECT_EQ(p.options.height, c.height) << c.args.front();
+  }
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -50,6 +89,22 @@ TEST(Options, RejectsBadCommandLines) {
       {{"--headless", "--frames", "5", "--offline=yes"}, "--offline takes no value"},
       {{"--check", "--headless", "--frames", "5"}, "cannot be used together"},
       {{"--check", "--frames", "5"}, "--frames is only for --headless"},
+      {{"--headless", "--frames", "5", "--ads", "sometimes"},
+       "--ads: expected fill, fail, no-fill, closed-early, found \"sometimes\""},
+      {{"--headless", "--frames", "5", "--ads", "Fill"}, "--ads: expected"},
+      {{"--headless", "--frames", "5", "--consent", "yes"},
+       "--consent: expected not-required, required, obtained, update-error, form-error, found \"yes\""},
+      {{"--headless", "--frames", "5", "--consent"}, "--consent needs a value"},
+      {{"--headless", "--frames", "5", "--events"}, "--events needs a value"},
+      {{"--headless", "--frames", "5", "--size", "1280"}, "--size: \"1280\" is not WxH"},
+      {{"--headless", "--frames", "5", "--size", "1280x"}, "--size: \"1280x\" is not WxH"},
+      {{"--headless", "--frames", "5", "--size", "63x720"}, "each side from 64 to 8192"},
+      {{"--headless", "--frames", "5", "--size", "1280x8193"}, "--size: \"1280x8193\""},
+      {{"--headless", "--frames", "5", "--size", "-640x480"}, "--size: \"-640x480\""},
+      {{"--headless", "--frames", "5", "--size", "640X480"}, "--size: \"640X480\""},
+      {{"--ads", "fail"}, "--ads is only for --headless"},
+      {{"--size", "640x480"}, "--size is only for --headless"},
+      {{"--events", "e.jsonl"}, "--events is only for --headless"},
   };
   for (const auto& [args, message] : cases) {
     const auto p = parse(args);

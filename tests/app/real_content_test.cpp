@@ -28,7 +28,7 @@ class RealContent : public testing::Test {
 
   struct Run {
     int exit_code = -1;
-    std::vector<std::string> lines;  // standard output, without the content's missing-art lines
+    std::vector<std::string> lines;  // standard output
     json state;
   };
 
@@ -45,8 +45,7 @@ class RealContent : public testing::Test {
     const int status = std::system(command.c_str());
     r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream log(out);
-    for (std::string line; std::getline(log, line);)
-      if (line.find("no image named") == std::string::npos) r.lines.push_back(line);
+    for (std::string line; std::getline(log, line);) r.lines.push_back(line);
     std::ifstream state(dump);
     if (state) r.state = json::parse(state, nullptr, false);
     return r;
@@ -81,6 +80,19 @@ TEST_F(RealContent, FirstLaunchGoesFromTheIntroThroughTheTitleToTheRide) {
   EXPECT_TRUE(has_line(r, "androidだにゃー"));
   EXPECT_EQ(r.state["stores"]["preference"]["kidou"], 1);
   EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 88);
+}
+
+TEST_F(RealContent, ATapInTheFrameAfterACarAppearsFindsItsStartDone) {
+  // The car appears in frame 2 and is tapped in frame 3: its hop starts from where it stands (y = -1.6), and
+  // with seed 3 the tap wins a heart that is counted.
+  Run r = run({"--frames", "10", "--seed", "1", "--scene", "MainScene"}, "3 tap tag=car_1\n");
+  std::vector<json> cars = with_tag(r.state, "car_1");
+  ASSERT_EQ(cars.size(), 1u);
+  EXPECT_NEAR(cars[0]["position"][1].get<double>(), -1.6 + 0.2941, 1e-3);
+  fs::remove_all(dir_ / "data");  // a first launch again
+  r = run({"--frames", "10", "--seed", "3", "--scene", "MainScene"}, "3 tap tag=car_1\n");
+  EXPECT_TRUE(has_line(r, "ハートが追加された89"));
+  EXPECT_EQ(r.state["stores"]["save"]["heartCount"], 89);
 }
 
 TEST_F(RealContent, IosStaysInTheIntroUntilTheNoticeIsConfirmed) {
@@ -124,6 +136,44 @@ TEST_F(RealContent, EveryLanePairAlwaysHasOneCarAndTheRearTrainRuns) {
   for (const char* tag : {"bg05_1", "bg05_2", "bg04_1", "bg04_2", "bg03_1", "bg03_2", "bg02_1", "bg02_2",
                           "bg01_1", "bg01_2", "bg00_1", "bg00_2"})
     EXPECT_EQ(with_tag(r.state, tag).size(), 1u) << tag;
+}
+
+TEST_F(RealContent, EventsFileTracesScenesAndSoundsTheSameEachRun) {
+  const fs::path events = dir_ / "events.jsonl";
+  auto once = [&] {
+    fs::remove_all(dir_ / "data");
+    const Run r =
+        run({"--frames", "200", "--seed", "1", "--platform", "android", "--events", events.string()},
+            "10 tap class=StartBtnScript\n150 tap tag=car_1\n");
+    EXPECT_EQ(r.exit_code, 0);
+    std::ifstream in(events, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const std::string first = once();
+  EXPECT_EQ(once(), first);
+
+  std::vector<std::string> scenes;
+  bool car_sound = false;
+  uint64_t last_frame = 0;
+  std::istringstream lines(first);
+  for (std::string line; std::getline(lines, line);) {
+    const json e = json::parse(line, nullptr, false);
+    ASSERT_TRUE(e.is_object()) << line;
+    EXPECT_EQ(line.rfind("{\"frame\": ", 0), 0u) << line;  // frame, kind and name lead every line
+    EXPECT_NE(line.find(", \"kind\": \"" + e["kind"].get<std::string>() + "\", \"name\": "),
+              std::string::npos);
+    EXPECT_GE(e["frame"].get<uint64_t>(), last_frame) << line;
+    last_frame = e["frame"];
+    if (e["kind"] == "scene")
+      scenes.push_back(std::to_string(last_frame) + " " + e["name"].get<std::string>());
+    // The tapped car answers through the ride scene's sound board.
+    if (e["kind"] == "sound" && e["frame"] == 150 && e["name"] == "boin" && e["object"] == "_ScriptFolder")
+      car_sound = true;
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"0 IntroScene", "2 TitleScene", "11 MainScene"}));
+  EXPECT_TRUE(car_sound) << first;
 }
 
 TEST_F(RealContent, HeartsAreKeptBetweenRunsAndANewDayGivesFive) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -158,6 +159,96 @@ TEST_F(Runner, DumpStateHasTheSceneObjectsAndStores) {
   EXPECT_EQ(nlohmann::json::parse(read(dump))["scene"], "Other");
 }
 
+TEST_F(Runner, DumpStateShowsPathsLooksAndAnimators) {
+  const fs::path looks = dir_ / "looks";
+  write(looks / "game.json", R"({"first_scene": "Main"})");
+  write(looks / "art/ui/star.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"/>)");
+  write(looks / "anim/star.json", R"({"controllers": [{"name": "star_anim",
+    "states": [{"name": "idle", "loop": true}, {"name": "lit", "loop": true}],
+    "transitions": [{"from": "idle", "to": "lit", "flag": "on"}, {"from": "lit", "to": "idle", "flag": "on",
+                     "value": false}]}]})");
+  write(looks / "scenes/Main.json", R"({"scene": "Main", "objects": [
+    {"name": "Canvas", "canvas": true, "children": [
+      {"name": "Menu", "children": [
+        {"name": "Star", "sprite": {"image": "ui/star", "color": [1, 1, 1, 0.25], "flip_x": true},
+         "animator": "star_anim"},
+        {"name": "Caption", "text": {"text": "hi", "color": [0, 0, 0, 0.5]}}]}]},
+    {"name": "Bare", "sprite": {}}
+  ]})");
+  const fs::path dump = dir_ / "state.json";
+  const Result r = run({"--headless", "--frames", "2", "--content", looks.string(), "--data-dir",
+                        (dir_ / "data").string(), "--dump-state", dump.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err << r.out;
+  const nlohmann::json state = nlohmann::json::parse(read(dump));
+  std::map<std::string, nlohmann::json> by_path;
+  for (const auto& o : state["objects"]) by_path[o["path"]] = o;
+  ASSERT_EQ(by_path.size(), 5u) << state.dump();
+  const auto& star = by_path["Canvas/Menu/Star"];
+  EXPECT_EQ(star["name"], "Star");
+  EXPECT_EQ(star["image"], "ui/star");
+  EXPECT_EQ(star["alpha"], 0.25);
+  EXPECT_EQ(star["flip_x"], true);
+  EXPECT_EQ(star["anim"], nlohmann::json::parse(R"({"state": "idle", "flags": {"on": false}})"));
+  const auto& caption = by_path["Canvas/Menu/Caption"];
+  EXPECT_TRUE(caption["image"].is_null());
+  EXPECT_EQ(caption["alpha"], 0.5);  // a label without a sprite fades by its colour
+  EXPECT_TRUE(caption["flip_x"].is_null());
+  EXPECT_FALSE(caption.contains("anim"));
+  EXPECT_TRUE(by_path["Canvas"]["alpha"].is_null());
+  EXPECT_TRUE(by_path["Bare"]["image"].is_null());
+  EXPECT_EQ(by_path["Bare"]["alpha"], 1.0);
+  EXPECT_EQ(by_path["Bare"]["flip_x"], false);
+}
+
+TEST_F(Runner, SizeSetsTheScreenOfScreenshots) {
+  const fs::path shot = dir_ / "tall.png";
+  const Result r = run({"--headless", "--frames", "2", "--content", good_.string(), "--data-dir",
+                        (dir_ / "data").string(), "--size", "360x640", "--screenshot", shot.string()});
+  ASSERT_EQ(r.exit_code, 0) << r.err;
+  const std::string png = read(shot);
+  ASSERT_GE(png.size(), 24u);
+  // The width and height of the PNG header, big-endian, after the signature and the chunk's length and type.
+  auto word = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(png[at + i]);
+    return v;
+  };
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(word(16), 360u);
+  EXPECT_EQ(word(20), 640u);
+}
+
+TEST_F(Runner, WithoutDataDirARunLeavesThePlayersSavesAlone) {
+  // The player's data folder and the temporary folder are both ours here.
+  const fs::path user = dir_ / "user", tmp = dir_ / "tmp";
+  fs::create_directories(user);
+  fs::create_directories(tmp);
+  write(user / "keep.txt", "the player's");
+  const std::string env = "env TRAIN_RIDE_DATA_DIR=" + shell_quote(user.string()) +
+                          " TMPDIR=" + shell_quote(tmp.string()) + " HOME=" + shell_quote(user.string()) +
+                          " ";
+  const fs::path dump = dir_ / "state.json";
+  for (int launch = 0; launch < 2; ++launch) {
+    const Result r = run({"--headless", "--frames", "5", "--dump-state", dump.string()}, env);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // The real content keeps in the preference store that it has been launched: each run is a first launch.
+    EXPECT_NE(r.out.find("\n1回目0\n"), std::string::npos) << launch;
+    EXPECT_EQ(nlohmann::json::parse(read(dump))["stores"]["preference"]["kidou"], 1) << launch;
+  }
+  std::vector<fs::path> in_user;
+  for (const auto& e : fs::recursive_directory_iterator(user)) in_user.push_back(e.path());
+  EXPECT_EQ(in_user, std::vector<fs::path>{user / "keep.txt"});
+  EXPECT_TRUE(fs::is_empty(tmp));  // the run's own folder is gone
+
+  // With --data-dir the stores are kept there between runs.
+  const fs::path data = dir_ / "data";
+  for (const char* line : {"\n1回目0\n", "\n2回目以降1\n"}) {
+    const Result r = run({"--headless", "--frames", "5", "--data-dir", data.string()}, env);
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+}
+
 TEST_F(Runner, CheckReportsEveryProblem) {
   const Result good = run({"--check", "--content", good_.string()});
   EXPECT_EQ(good.exit_code, 0);
@@ -198,6 +289,10 @@ TEST_F(Runner, BadInputFailsCleanly) {
       {with({"--content", (dir_ / "nowhere").string()}), 1, "not a content folder"},
       {with({"--scene", "Nope"}), 1, "no scene named \"Nope\""},
       {with({"--dump-state", (dir_ / "no/such/dir/state.json").string()}), 1, "cannot write"},
+      {with({"--events", (dir_ / "no/such/dir/events.jsonl").string()}), 1, "cannot write"},
+      {with({"--ads", "often"}), 2, "--ads: expected fill, fail, no-fill, closed-early"},
+      {with({"--consent", "maybe"}), 2, "--consent: expected not-required"},
+      {with({"--size", "10x10"}), 2, "--size: \"10x10\" is not WxH"},
   };
   for (const auto& [args, code, message] : cases) {
     const Result r = run(args);

@@ -61,6 +61,9 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
       {"5 move 1 2 3", "move needs two numbers X Y"},
       {"5 up x 2", "up needs two numbers X Y"},
       {"5 down nan 2", "down needs two numbers X Y"},
+      {"5 down 1 2 finger=x", "down needs two numbers X Y and optionally finger=N"},
+      {"5 up 1 2 finger=12", "up needs two numbers X Y and optionally finger=N"},
+      {"5 move 1 2 finger=1 4", "move needs two numbers X Y"},
       {"5 offline maybe", "offline needs on or off"},
       {"5 focus on", "focus needs lost or gained"},
       {"5 heading north", "heading needs a number"},
@@ -74,6 +77,17 @@ TEST(Script, RejectsBadLinesWithTheirLineNumber) {
     EXPECT_NE(s.errors[0].find(message), std::string::npos) << line << " -> " << s.errors[0];
     EXPECT_EQ(s.events.size(), 2u) << line;
   }
+}
+
+TEST(Script, PointerEventsNameTheirFingerZeroUnlessGiven) {
+  const app::ParsedScript s = app::parse_script("4 down 1 2\n4 down 3 4 finger=1\n5 up 3 4 finger=1\n");
+  ASSERT_TRUE(s.errors.empty());
+  ASSERT_EQ(s.events.size(), 3u);
+  EXPECT_EQ(s.events[0].finger, 0);
+  EXPECT_EQ(s.events[1].finger, 1);
+  EXPECT_FLOAT_EQ(s.events[1].x, 3);
+  EXPECT_EQ(s.events[2].kind, Kind::Up);
+  EXPECT_EQ(s.events[2].finger, 1);
 }
 
 TEST(Script, OrdersEventsByFrameKeepingFileOrderWithinAFrame) {

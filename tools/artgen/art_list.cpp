@@ -1,5 +1,9 @@
 #include "tools/artgen/art_list.h"
 
+#include <algorithm>
+
+#include "tools/artgen/validate.h"
+
 namespace artgen {
 
 namespace {
@@ -24,6 +28,7 @@ one world unit.
 ## How the pictures fit together (world units)
 
 Sprites are drawn centred on their object, so each picture's height and where its content sits inside it matter.
+Every list below gives each picture's size in world units.
 
 | picture | size | placed at | what lines up |
 |---|---|---|---|
@@ -35,6 +40,20 @@ Sprites are drawn centred on their object, so each picture's height and where it
 | ui/lever_plate | 1.6 x 3.6 | centre y 0.5 | notch marks at their heights: strong brake 1.5-2 (red, two bars), brake 1-1.5 (orange, one bar), neutral 0.8-1 (white ring), power 1 0.2-0.8, power 2 -0.4-0.2, power 3 -1 to -0.4 (green to blue, one to three arrows) |
 | ui/lever_handle | 1.4 x 0.6 | its height is the notch | the white pointer is the picture's centre |
 | ui/load_panel | 22 x 10 | screen centre | covers the whole view up to 2.2:1 |
+| kinkyu/kinkyu_* | 1.2-2.4 x 1.3 | lane y + 0.2 (on a child) | wheels on the bottom edge, so a child sprite at +0.2 puts them at lane y - 0.45 like the cars; facing left (the far lane mirrors them); kinkyu_*_lights is the same size and lines up with its vehicle: blink it over the vehicle while the siren runs |
+| work/work_* | 1.4-2.3 x 1.5 | lane y + 0.3 (on a child) | wheels on the bottom edge; facing right: the work lane only drives right and does not mirror |
+| bus/bus_* | 1.9-2.7 x 1.7 | lane y + 0.4 (on a child) | wheels on the bottom edge; facing left |
+| taxi/taxi_* | 1.5-2.1 x 1.0 | lane y + 0.05 (on a child) | wheels on the bottom edge; facing left |
+| people/* | 0.7 x 1.12 | - | feet on the bottom edge; hokousha_* face right (they walk right), the others face the viewer |
+| bus/bus_stop, signals/ped_signal_* | 1.04 x 1.9, 0.8 x 2.4 | - | the pole's foot on the bottom edge |
+| signals/crosswalk | 2.6 x 1.65 | y -2.225 | spans the road from the far kerb (-1.40) to the near kerb (-3.05) |
+| machines/big*_body | 6 x 3.2 | - | ground line 0.2 above the bottom edge; facing left; drawn at scale 1 like machines/jyukys |
+| machines/big*_{blade,arm,bed} | see the list | body centre + pivot | each part's centre is its pivot; put it on a child at the pivot and turn that child: bigbull_blade (-1.5, -0.4), bigcrane_arm (0.2, 0.3), bigdump_bed (2.6, -0.1), bigshovel_arm (-0.5, 0.1), in units from the body's centre (draw the crane's arm behind the body) |
+| special/trailer_* | 4.0 x 1.7 | lane y + 0.4 (on a child) | wheels on the bottom edge; facing left |
+| special/f1_*, special/special_car_* | 1.3-3.1 x 0.9 | lane y | as the cars: wheels at lane y - 0.45, facing left |
+| special/kinkyu_work | 2.8 x 1.7 | - | wheels on the bottom edge; facing left |
+| scenery/* | 0.6-1.6 x 0.7-2.2 | - | standing on the bottom edge |
+| ui/moji_* | 1.6 x 1.6 | - | entry 15 is north; entry k is 22.5 x (k + 1) degrees |
 
 Cars face left because the ride uses a car template as stored for the near lane, where cars drive left, and
 mirrors it (negative x scale) for the far lane, where they drive right.
@@ -68,18 +87,32 @@ it; ui/net_alert keeps everything below its pictures (from 2.6 below its top edg
 ui/intro_notice and ui/caution_panel have a header band (0.5 to 1.6 from the top) and a free body.
 )";
 
+// Pixels as world units: 245 -> "2.45".
+std::string units(int px) {
+  std::string out = std::to_string(px / 100);
+  const int rest = px % 100;
+  if (rest) out += "." + std::string(rest < 10 ? "0" : "") + std::to_string(rest % 10 ? rest : rest / 10);
+  return out;
+}
+
 }  // namespace
 
 std::string art_list(const std::vector<ArtPiece>& pieces) {
   std::string out = kHeader;
-  std::string folder;
+  // One section per folder, in the order the folders first appear.
+  std::vector<std::string> folders;
   for (const ArtPiece& p : pieces) {
     const std::string f = p.name.substr(0, p.name.find('/'));
-    if (f != folder) {
-      folder = f;
-      out += "\n## " + folder + "\n\n| name | shows |\n|---|---|\n";
+    if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+  }
+  for (const std::string& folder : folders) {
+    out += "\n## " + folder + "\n\n| name | size | shows |\n|---|---|---|\n";
+    for (const ArtPiece& p : pieces) {
+      if (p.name.substr(0, p.name.find('/')) != folder) continue;
+      const SvgSize size = svg_size(p.draw());
+      out +=
+          "| " + p.name + " | " + units(size.width) + " x " + units(size.height) + " | " + p.about + " |\n";
     }
-    out += "| " + p.name + " | " + p.about + " |\n";
   }
   return out;
 }

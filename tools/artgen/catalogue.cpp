@@ -11,6 +11,16 @@ std::vector<ArtPiece> catalogue() {
   add_ui(out);
   add_vehicle_buttons(out);
   add_items(out);
+  add_emergency(out);
+  add_work(out);
+  add_bus_and_taxi(out);
+  add_people(out);
+  add_signals(out);
+  add_big_machines(out);
+  add_special(out);
+  add_more_items(out);
+  add_sky(out);
+  add_scenery(out);
   return out;
 }
 

@@ -23,6 +23,17 @@ void add_landscapes(std::vector<ArtPiece>& out);
 void add_ui(std::vector<ArtPiece>& out);
 void add_vehicle_buttons(std::vector<ArtPiece>& out);
 void add_items(std::vector<ArtPiece>& out);
+void add_emergency(std::vector<ArtPiece>& out);
+void add_work(std::vector<ArtPiece>& out);
+void add_bus_and_taxi(std::vector<ArtPiece>& out);
+void add_taxis(std::vector<ArtPiece>& out);
+void add_people(std::vector<ArtPiece>& out);
+void add_signals(std::vector<ArtPiece>& out);
+void add_big_machines(std::vector<ArtPiece>& out);
+void add_special(std::vector<ArtPiece>& out);
+void add_more_items(std::vector<ArtPiece>& out);
+void add_sky(std::vector<ArtPiece>& out);
+void add_scenery(std::vector<ArtPiece>& out);
 
 // An index as the picture names write it: 7 -> "07".
 std::string two_digits(int i);

@@ -183,6 +183,25 @@ Buffer heart_button() {
   });
 }
 
+// The UFO bursting: a soft low "pon", a puff of air and sparkling pings scattering upwards.
+Buffer ufo_bakuha() {
+  Noise noise(seed_for("ufo_bakuha"), to_samples(0.9));
+  Svf puff;
+  Random random(seed_for("ufo_bakuha_pings"));
+  double starts[6], notes[6];
+  for (int k = 0; k < 6; ++k) {
+    starts[k] = 0.08 + k * 0.07 + random.range(0, 0.03);
+    notes[k] = 1400 + k * 220 + random.range(0, 120);
+  }
+  return render(0.9, [&](double t) {
+    const double pon = std::sin(kTwoPi * (160 * t - 60 * t * t)) * hit(t, 0.004, 0.09);
+    const double air = puff.lowpass(noise.next(), 900, 0.7) * hit(t, 0.003, 0.05);
+    double pings = 0;
+    for (int k = 0; k < 6; ++k) pings += struck(t - starts[k], notes[k], {{1, 0.22, 0.12}});
+    return static_cast<float>((pon + 0.8 * air + pings) * gate(t, 0, 0.9, 0.001, 0.2));
+  });
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> toy_clips() {
@@ -211,6 +230,8 @@ std::vector<ClipRecipe> toy_clips() {
        board + "`fuii2_se`: a car flies off the screen", false, 1, fuii2},
       {"ufo", "UFO: theremin-like wobbling tone swooping in, wandering, drifting off",
        board + "`ufo_se`: a UFO arrives", false, 1, ufo},
+      {"ufo_bakuha", "UFO bursting \"pon!\": soft low thump, puff of air, sparkling pings",
+       "`audio` of the UFO's explosion template `UFO_bakuha`, played when it appears", false, 1, ufo_bakuha},
       {"crossing_walk", "little footsteps \"teku-teku\" with a squeak in each shoe",
        "`hodou` of `hokousha_aruki` (the pedestrian sets off across the road)", false, 1, crossing_walk},
       {"howto_button", "soft button \"pochi\": tiny click, short tone",

@@ -213,6 +213,69 @@ Buffer Roadnoise() {
   });
 }
 
+// A third taxi: a lower two-tone "pa-paa", the second note held.
+Buffer taxi_horn3() {
+  Osc a, b;
+  Svf filter;
+  return render(0.56, [&](double t) {
+    const double g = gate(t, 0, 0.1, 0.006, 0.03) + gate(t, 0.16, 0.3, 0.008, 0.08);
+    const double x = 0.5 * (a.square(349.2, 0.35) + b.square(440, 0.35));
+    return static_cast<float>(filter.lowpass(static_cast<float>(x), 1500, 1.1) * g);
+  });
+}
+
+// A fourth taxi: four quick high "pi-pi pi-pi" beeps.
+Buffer taxi_horn4() {
+  Osc a;
+  Svf filter;
+  return render(0.5, [&](double t) {
+    double g = 0;
+    for (double start : {0.0, 0.09, 0.24, 0.33}) g += gate(t, start, 0.055, 0.004, 0.015);
+    return static_cast<float>(filter.lowpass(static_cast<float>(a.square(1046.5, 0.4)), 2600, 0.8) * g);
+  });
+}
+
+// The rocket car: a whoosh rising through a sweeping band, under a climbing whistle.
+Buffer special_car_horn2() {
+  Noise noise(seed_for("special_car_horn2"), to_samples(1.0));
+  Svf band;
+  Osc whistle;
+  return render(1.0, [&](double t) {
+    const double sweep = 400 + 2600 * smoothstep(0, 0.8, t);
+    const double air = band.bandpass(noise.next(), sweep, 2.5);
+    const double tone = 0.35 * whistle.sine(600 + 900 * smoothstep(0, 0.7, t));
+    return static_cast<float>((air + tone) * adsr(t, 0.05, 0.2, 0.8, 0.7, 0.28));
+  });
+}
+
+// The golden car: two sparkling bell notes, then a round "pafu" toot.
+Buffer special_car_horn3() {
+  Osc a, b;
+  Svf filter;
+  return render(0.8, [&](double t) {
+    static constexpr double kNotes[] = {1318.5, 2093};
+    double bells = 0;
+    for (int k = 0; k < 2; ++k)
+      bells += 0.6 * struck(t - k * 0.07, kNotes[k], {{1, 0.5, 0.25}, {2.76, 0.15, 0.08}});
+    const double toot = filter.lowpass(static_cast<float>(0.5 * (a.saw(523.3) + b.saw(659.3))), 1400, 1.2) *
+                        gate(t, 0.18, 0.5, 0.02, 0.12);
+    return static_cast<float>(bells + toot);
+  });
+}
+
+// A jet high up: a soft airy roar that swells as it passes and fades away, darker at the end.
+Buffer jet() {
+  Noise noise(seed_for("jet"), to_samples(2.4));
+  Svf low, band;
+  return render(2.4, [&](double t) {
+    const double pass = std::exp(-std::pow((t - 1.0) / 0.55, 2));
+    const double n = noise.next();
+    const double roar = low.lowpass(static_cast<float>(n), 500 + 900 * pass, 0.8);
+    const double whine = 0.25 * band.bandpass(static_cast<float>(n), 2400 - 600 * smoothstep(0.6, 1.8, t), 6);
+    return static_cast<float>((roar + whine) * pass * gate(t, 0, 2.4, 0.05, 0.3));
+  });
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> vehicle_clips() {
@@ -237,6 +300,17 @@ std::vector<ClipRecipe> vehicle_clips() {
        "`se` of `taxi_tap` (a taxi template's own horn)", false, 1, taxi_horn},
       {"taxi_horn2", "taxi \"puuu\": one long nasal toy horn, sagging at the end",
        "`se` of `taxi_tap` (a second taxi template's own horn)", false, 1, taxi_horn2},
+      {"taxi_horn3", "taxi \"pa-paa\": a lower two-tone horn, the second note held",
+       "`se` of `taxi_tap` (a third taxi template's own horn)", false, 1, taxi_horn3},
+      {"taxi_horn4", "taxi \"pi-pi pi-pi\": four quick high beeps",
+       "`se` of `taxi_tap` (a fourth taxi template's own horn)", false, 1, taxi_horn4},
+      {"special_car_horn2",
+       "rocket car \"shuuun\": a whoosh rising through a sweeping band, climbing whistle",
+       "`se` of `speciale_tap` (a second special car)", false, 1, special_car_horn2},
+      {"special_car_horn3", "golden car: two sparkling bell notes, then a round \"pafu\" toot",
+       "`se` of `speciale_tap` (a third special car)", false, 1, special_car_horn3},
+      {"jet", "jet high up \"gooo\": soft airy roar swelling as it passes, fading darker",
+       "`audio` of the jet template, played when it appears", false, 0.8, jet},
       {"special_car_horn", "fanfare horn \"pa-pa-pa-paan\" with vibrato on the last note",
        "`se` of `speciale_tap` (a tapped special car)", false, 1, special_car_horn},
       {"fire_truck_bell", "fire-engine bell \"kan-kan-kan-kan\" over a soft rising wail",

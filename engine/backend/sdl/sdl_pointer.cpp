@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 
 namespace eng {
@@ -22,6 +24,12 @@ float SdlPointer::mouse_y(int y) const {
   return static_cast<float>(pixel_height_) - static_cast<float>(y) * scale;
 }
 
+int SdlPointer::finger_pointer(int64_t finger) const {
+  for (const Finger& f : fingers_)
+    if (f.sdl_id == finger) return f.pointer;
+  return -1;
+}
+
 bool SdlPointer::handle(const SDL_Event& event, Input& input) {
   const float w = static_cast<float>(pixel_width_);
   const float h = static_cast<float>(pixel_height_);
@@ -35,24 +43,33 @@ bool SdlPointer::handle(const SDL_Event& event, Input& input) {
       input.pointer_up(mouse_x(event.button.x), mouse_y(event.button.y));
       return true;
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID || finger_down_) return false;
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return false;
       input.pointer_move(mouse_x(event.motion.x), mouse_y(event.motion.y));
       return true;
-    case SDL_FINGERDOWN:
-      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_down_) return false;
-      finger_down_ = true;
-      finger_ = event.tfinger.fingerId;
-      input.pointer_down(event.tfinger.x * w, (1 - event.tfinger.y) * h);
+    case SDL_FINGERDOWN: {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_pointer(event.tfinger.fingerId) >= 0)
+        return false;
+      int number = 1;
+      while (
+          std::any_of(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.pointer == number; }))
+        ++number;
+      fingers_.push_back({event.tfinger.fingerId, number});
+      input.pointer_down(event.tfinger.x * w, (1 - event.tfinger.y) * h, number);
       return true;
-    case SDL_FINGERMOTION:
-      if (!finger_down_ || event.tfinger.fingerId != finger_) return false;
-      input.pointer_move(event.tfinger.x * w, (1 - event.tfinger.y) * h);
+    }
+    case SDL_FINGERMOTION: {
+      const int number = finger_pointer(event.tfinger.fingerId);
+      if (number < 0) return false;
+      input.pointer_move(event.tfinger.x * w, (1 - event.tfinger.y) * h, number);
       return true;
-    case SDL_FINGERUP:
-      if (!finger_down_ || event.tfinger.fingerId != finger_) return false;
-      finger_down_ = false;
-      input.pointer_up(event.tfinger.x * w, (1 - event.tfinger.y) * h);
+    }
+    case SDL_FINGERUP: {
+      const int number = finger_pointer(event.tfinger.fingerId);
+      if (number < 0) return false;
+      std::erase_if(fingers_, [&](const Finger& f) { return f.pointer == number; });
+      input.pointer_up(event.tfinger.x * w, (1 - event.tfinger.y) * h, number);
       return true;
+    }
     default:
       return false;
   }

@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/media/draw_order.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
 
@@ -117,10 +118,10 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   ui_items_.clear();
   for (const Object* o : world.objects())
     if (!o->parent()) collect(*o, Affine{}, 0, {1, 1, 1}, false);
+  // The world by the shared draw order (the tap search uses it too); the UI stays in hierarchy order, as
+  // collected depth first.
   std::sort(world_items_.begin(), world_items_.end(), [](const Item& a, const Item& b) {
-    if (a.z != b.z) return a.z > b.z;  // farther first
-    if (a.order != b.order) return a.order < b.order;
-    return a.creation < b.creation;
+    return drawn_before({a.z, a.order, a.creation}, {b.z, b.order, b.creation});
   });
 
   // First every sprite says which tiles it shows and which it soon will; then the frame waits for the

@@ -103,3 +103,19 @@ TEST(Invoke, AMethodWithAnArgumentCalledByNameGetsItsZeroValue) {
   EXPECT_EQ(t.marks, (std::vector<std::pair<std::string, uint64_t>>{{"count 0", 0}, {"count 0", 1}}));
   EXPECT_FALSE(t.call("Missing"));
 }
+
+TEST(Invoke, CallsByNameKeepRunningWhileTheObjectIsHiddenRoutinesEnd) {
+  eng::World world;
+  auto& t = world.create_object("t").add<Timed>();
+  t.invoke("Ping", 0.05);                 // frame 3
+  t.invoke_repeating("Count", 0.1, 0.1);  // frames 6, 12
+  t.start_routine(t.wait_then_mark(0.1, "resumed"));
+  t.object().set_shown(false);
+  world.run_frames(12);
+  t.object().set_shown(true);
+  world.run_frames(12);  // the routine has ended for good; the repeating call goes on
+  EXPECT_EQ(
+      t.marks,
+      (std::vector<std::pair<std::string, uint64_t>>{
+          {"begin", 0}, {"ping", 3}, {"count 0", 6}, {"count 0", 12}, {"count 0", 18}, {"count 0", 24}}));
+}

@@ -52,3 +52,18 @@ TEST(Transform, TranslateLocalMovesAlongTheObjectsOwnAxes) {
   flipped.translate_local({1, 0, 0});
   expect_near(flipped.position(), {-1, 0, 0});
 }
+
+TEST(Transform, ParentFlatInOneAxisStillInvertsTheOthers) {
+  // The machine group is scaled flat in depth; a vehicle placed under it must land where it is asked to.
+  eng::World world;
+  eng::Object& group = world.create_object("group");
+  group.set_local_position({1, -2, 13});
+  group.set_local_scale({0.03f, 0.03f, 0});
+  eng::Object& vehicle = world.create_object("vehicle", &group);
+  vehicle.set_position({4, 3, 13});
+  expect_near(vehicle.position(), {4, 3, 13});
+
+  group.set_local_rotation({0, 0, 90});
+  vehicle.set_position({-2, 6, 13});
+  expect_near(vehicle.position(), {-2, 6, 13});
+}

@@ -94,6 +94,8 @@ const char* kScene = R"({"scene": "Test", "objects": [
 ]})";
 
 const char* kControllers = R"({"controllers": [
+  {"name": "poker", "states": [{"name": "on", "events": [{"time": 0, "method": "Poke"}]}]},
+  {"name": "counter", "states": [{"name": "on", "events": [{"time": 0, "method": "onClickAct", "arg": "x"}]}]},
   {"name": "blinker", "states": [{"name": "idle", "loop": true},
                                  {"name": "on", "length": 0.5, "next": "idle", "effect": {"kind": "blink", "period": 0.25}}],
    "transitions": [{"to": "on", "trigger": "tap"}]}
@@ -314,7 +316,31 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"ControllerBadState", "controllers",
                     R"({"controllers": [{"name": "c", "states": [{"name": "a", "next": "b"}],
                         "transitions": [{"to": "a", "flag": "on", "value": 1}]}]})",
-                    "c", "states[0].next", "no state named \"b\""}),
+                    "c", "states[0].next", "no state named \"b\""},
+        ProblemCase{"EventUnknownMethod", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "tap", "length": 1,
+                        "events": [{"time": 0.3, "method": "NoSuchMethod"}]}]}]})",
+                    "c", "states[0].events[0].method", "state \"tap\" calls NoSuchMethod"},
+        ProblemCase{"EventMethodNotOnTheNamedClass", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "tap", "length": 1,
+                        "events": [{"time": 0.3, "method": "Poke", "class": "SceneNeedy"}]}]}]})",
+                    "c", "states[0].events[0].method", "no behaviour class SceneNeedy has"},
+        ProblemCase{"EventPastTheStateEnd", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "spin", "length": 1, "loop": true,
+                        "events": [{"time": 1, "method": "Poke"}]}]}]})",
+                    "c", "states[0].events", "lies past the state's length"},
+        ProblemCase{"EventWithoutMethod", "controllers",
+                    R"({"controllers": [{"name": "c", "states": [{"name": "tap",
+                        "events": [{"time": 0.5}]}]}]})",
+                    "c", "states[0].events[0].method", "an event needs a method"},
+        ProblemCase{"EventMethodNotOnTheAnimatedObject", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "animator": "poker",
+                        "behaviours": [{"class": "SceneNeedy"}]}]})",
+                    "A", "animator", "animator poker state \"on\" calls Poke but no behaviour here"},
+        ProblemCase{"EventArgumentOfAnotherKind", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "animator": "counter",
+                        "behaviours": [{"class": "SceneProbe"}]}]})",
+                    "A", "animator", "method onClickAct takes an argument of another kind"}),
     [](const testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
 
 TEST(Content, UnknownClassKeepsTheNodeAndItsOtherBehaviours) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event_trace.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/desktop_ads.h"
@@ -270,6 +271,42 @@ TEST(DesktopAds, BannerAndRewardedSucceedAfterTheirDelays) {
   world.run_frames(61);
   EXPECT_TRUE(rewarded);
   EXPECT_FALSE(ads.full_screen_open());
+}
+
+TEST_F(FakeAdsTest, TraceCarriesUnitsKeywordsSizesAndRewards) {
+  eng::EventTrace trace(world.clock());
+  world.services().trace = &trace;
+  ads.queue_show(AdKind::Rewarded, ShowOutcome::watched({"hearts", 5}));
+  auto banner = ads.create_banner_view(owner, "unit-b", {320, 50}, eng::AdPosition::Bottom);
+  banner->load(eng::AdRequest{}.add_keyword("game").add_keyword("電車"));
+  std::shared_ptr<eng::RewardedAd> ad;
+  ads.load_rewarded(owner, "unit-r", {}, [&](auto loaded, auto) { ad = loaded; });
+  world.step();
+  ad->show([](const eng::Reward&) {});
+  world.step();
+  ad->destroy();
+  ad->destroy();  // once only
+  banner->destroy();
+  world.services().trace = nullptr;
+
+  std::vector<std::string> names;
+  for (const auto& e : trace.events()) names.push_back(e.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"banner.create", "banner.load", "rewarded.load", "banner.loaded",
+                                             "rewarded.loaded", "rewarded.show", "rewarded.opened",
+                                             "rewarded.reward", "rewarded.closed", "rewarded.destroy",
+                                             "banner.destroy"}));
+  const auto& create = trace.events()[0].details;
+  ASSERT_EQ(create.size(), 4u);
+  EXPECT_EQ(std::get<std::string>(create[0].value), "unit-b");
+  EXPECT_EQ(std::get<int64_t>(create[1].value), 320);
+  EXPECT_EQ(std::get<int64_t>(create[2].value), 50);
+  EXPECT_EQ(std::get<std::string>(create[3].value), "bottom");
+  EXPECT_EQ(std::get<std::vector<std::string>>(trace.events()[1].details[1].value),
+            (std::vector<std::string>{"game", "電車"}));
+  const auto& reward = trace.events()[7].details;
+  ASSERT_EQ(reward.size(), 3u);
+  EXPECT_EQ(std::get<std::string>(reward[1].value), "hearts");
+  EXPECT_DOUBLE_EQ(std::get<double>(reward[2].value), 5);
 }
 
 }  // namespace

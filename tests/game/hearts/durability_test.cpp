@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "game/common/partners.h"
 #include "game/hearts/saved_state.h"
 #include "tests/game/hearts/hearts_fixture.h"
 
@@ -17,8 +18,13 @@ namespace fs = std::filesystem;
 class Durability : public HeartsFixture {
  protected:
   // In a child process: one launch, then advertisement hearts as fast as the store takes them, until killed.
-  [[noreturn]] void add_hearts_until_killed() {
+  // The child says when its first hearts are written, so that a slow machine (a sanitizer build under load)
+  // still has every kill land among the writes rather than before the launch is done.
+  [[noreturn]] void add_hearts_until_killed(int ready_fd) {
     launch(kDay);
+    ledger->add_Heart();
+    const char ready = 1;
+    (void)!write(ready_fd, &ready, 1);
     for (;;) ledger->add_Heart();
   }
 
@@ -41,9 +47,15 @@ TEST_F(Durability, AKilledProcessLeavesACountTheLedgerHeldAndAStoreThatOpens) {
   int rounds_with_progress = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) add_hearts_until_killed();
+    if (child == 0) add_hearts_until_killed(ready[1]);
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the child died before writing";
+    close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;

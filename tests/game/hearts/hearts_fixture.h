@@ -14,6 +14,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "tests/engine/store/temp_dir.h"
 #include "tests/support/prefab_builder.h"
@@ -32,7 +33,7 @@ class HeartsFixture : public ::testing::Test {
 
   void SetUp() override {
     button_anim.name = "heart_button";
-    button_anim.states = {{"idle", 1, true, "", {}, nullptr}, {"tap", 1, false, "idle", {}, nullptr}};
+    button_anim.states = {{"idle", 1, true, "", {}, nullptr, {}}, {"tap", 1, false, "idle", {}, nullptr, {}}};
     button_anim.transitions = {{"", "tap", "tap", "", true}};
     for (const char* name : {"kirakirarin", "pinporon", "poon"}) clips.push_back({name, "", 0.5, nullptr});
     build_scene();

@@ -6,14 +6,13 @@
 #include "engine/media/text_label.h"
 #include "engine/scene/content.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/Heart_plus_Btn_Script.h"
 #include "game/hearts/heart_controller_Script.h"
 
 namespace {
 
 bool is_hearts_problem(const eng::Problem& p) {
-  // The drawings are made by the art tool; until they are there, a missing image is not a data fault here.
-  if (p.message.find("no image named") != std::string::npos) return false;
   return p.file.find("hearts") != std::string::npos || p.object.rfind("heart_controller", 0) == 0 ||
          p.object.rfind("Canvas/Heart", 0) == 0 || p.field.rfind("heart_controller_Script", 0) == 0;
 }

@@ -88,3 +88,25 @@ TEST_F(Lever, DragContinuesLeftOfPixel995WithoutAJump) {
   frame(1000, 290, false, true);  // back to the right: only the last 10 px count
   EXPECT_NEAR(handle().position().y, 0.9f - 10 * 10.0f / 720, 1e-4f);
 }
+
+TEST_F(Lever, KeepsFollowingTheFingerThatGrabbedItWhileASecondTouches) {
+  build(true, 0.9f);
+  ride->SetMascon_mode(1);
+  world.step();
+  frame(1100, 400, true, true);  // finger 0 grabs the handle
+  eng::Input& input = world.input();
+  input.begin_frame();
+  input.pointer_down(1200, 100, 1);  // a second finger far below, at the right too
+  world.step();
+  EXPECT_FLOAT_EQ(handle().position().y, 0.9f);
+  input.begin_frame();
+  input.pointer_move(1200, 50, 1);   // the second finger slides: no effect
+  input.pointer_move(1100, 364, 0);  // the grabbing one moves down 36 px
+  world.step();
+  EXPECT_NEAR(handle().position().y, 0.4f, 1e-4f);
+  input.begin_frame();
+  input.pointer_up(1100, 364, 0);  // the grabbing finger lifts; the other still rests
+  input.pointer_move(1200, 0, 1);
+  world.step();
+  EXPECT_NEAR(handle().position().y, 0.4f, 1e-4f);
+}

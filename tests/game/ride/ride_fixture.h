@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/ride/GameControllerScript.h"
 #include "tests/support/prefab_builder.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
+#include "game/common/partners.h"
 #include "game/ride/Audio_Controller.h"
 #include "tests/support/prefab_builder.h"
 

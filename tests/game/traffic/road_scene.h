@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
 #include "engine/system/scripted_system.h"
+#include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "game/ride/GameControllerScript.h"
 #include "tests/support/prefab_builder.h"
@@ -27,7 +28,7 @@ class RoadScene {
     world.services().system = &system;
     world.set_record_sounds(true);
     heart_anim.name = "heart_get_anim";
-    heart_anim.states.push_back({"get", 1.0, false, "", {}, nullptr});
+    heart_anim.states.push_back({"get", 1.0, false, "", {}, nullptr, {}});
     Builder heart("heart_get");
     heart.sprite().animator(&heart_anim).behaviour("jimetsuScript");
     heart_get = keep(std::move(heart));

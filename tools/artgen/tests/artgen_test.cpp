@@ -54,12 +54,26 @@ TEST(Catalogue, HasEveryNameTheGameUsesOnce) {
     EXPECT_TRUE(names.insert(p.name).second) << "twice: " << p.name;
     EXPECT_FALSE(p.about.empty()) << p.name;
   }
-  const std::pair<const char*, int> counts[] = {{"trains/zairaisen_", 83},  {"trains/rear_zairaisen_", 83},
-                                                {"trains/shinkansen_", 38}, {"trains/rear_shinkansen_", 38},
-                                                {"cars/car_0_", 59},        {"cars/car_1_", 60},
-                                                {"cars/car_2_", 60},        {"ui/bar_btn_", 23},
-                                                {"ui/heart_panel_", 6},     {"landscape/v0/", 13},
-                                                {"landscape/v1/", 13},      {"landscape/v2/", 13}};
+  const std::pair<const char*, int> counts[] = {{"trains/zairaisen_", 83},
+                                                {"trains/rear_zairaisen_", 83},
+                                                {"trains/shinkansen_", 38},
+                                                {"trains/rear_shinkansen_", 38},
+                                                {"cars/car_0_", 59},
+                                                {"cars/car_1_", 60},
+                                                {"cars/car_2_", 60},
+                                                {"ui/bar_btn_", 23},
+                                                {"ui/heart_panel_", 6},
+                                                {"landscape/v0/", 13},
+                                                {"landscape/v1/", 13},
+                                                {"landscape/v2/", 13},
+                                                // One emergency vehicle (and its lights) per row of the siren
+                                                // table, one work vehicle per row of the work sound table.
+                                                {"kinkyu/kinkyu_", 20},
+                                                {"work/work_", 28},
+                                                {"items/acorn", 3},
+                                                {"special/f1_", 10},
+                                                {"ui/moji_", 16},
+                                                {"machines/big", 8}};
   for (const auto& [prefix, n] : counts) EXPECT_EQ(count_prefix(prefix), n) << prefix;
   for (const char* name : {"trains/zairaisen_00",
                            "trains/zairaisen_82",
@@ -104,7 +118,20 @@ TEST(Catalogue, HasEveryNameTheGameUsesOnce) {
                            "items/ufo",
                            "items/jet",
                            "machines/jyukys",
-                           "fx/heart_get"}) {
+                           "fx/heart_get",
+                           "bus/bus_stop",
+                           "bus/tomari",
+                           "taxi/hail_sign",
+                           "signals/ped_signal_red",
+                           "signals/ped_signal_green",
+                           "signals/crosswalk",
+                           "sky/ufo_bakuha",
+                           "special/kinkyu_work",
+                           "special/trailer_00",
+                           "machines/bigbull_blade",
+                           "machines/bigcrane_arm",
+                           "machines/bigdump_bed",
+                           "machines/bigshovel_arm"}) {
     EXPECT_TRUE(names.contains(name)) << name;
   }
 }
@@ -158,6 +185,33 @@ TEST(Catalogue, SizesFitWherePicturesArePlaced) {
   EXPECT_EQ(svg_size(drawn().at("ui/lever_plate")).height, 360);
 }
 
+// Road vehicles of one family share a height with the wheels on the bottom edge, so that one child offset
+// puts every template of the family on its lane; none may be longer than the road's widest gap allows.
+TEST(Catalogue, RoadFamiliesFitTheirLanes) {
+  const std::pair<const char*, int> families[] = {
+      {"kinkyu/kinkyu_", 130}, {"work/work_", 150},          {"bus/bus_", 170},        {"taxi/taxi_", 100},
+      {"special/f1_", 90},     {"special/special_car_", 90}, {"special/trailer_", 170}};
+  for (const auto& [prefix, height] : families) {
+    int seen = 0;
+    for (const auto& [name, text] : drawn()) {
+      if (!name.starts_with(prefix) || name == "bus/bus_stop") continue;
+      const SvgSize s = svg_size(text);
+      EXPECT_EQ(s.height, height) << name;
+      EXPECT_GE(s.width, 100) << name;
+      EXPECT_LE(s.width, name.starts_with("special/trailer_") ? 460 : 320) << name;
+      ++seen;
+    }
+    EXPECT_GT(seen, 0) << prefix;
+  }
+  // The blinking lights lie exactly over their vehicle.
+  for (int i = 0; i < 10; ++i) {
+    const std::string name = "kinkyu/kinkyu_" + two_digits(i);
+    const SvgSize car = svg_size(drawn().at(name)), lights = svg_size(drawn().at(name + "_lights"));
+    EXPECT_EQ(car.width, lights.width) << name;
+    EXPECT_EQ(car.height, lights.height) << name;
+  }
+}
+
 // A child matches the far-track train to the main one: the small one is painted with the big one's colours.
 TEST(Trains, RearTrainWearsTheMainTrainsLivery) {
   for (const std::string kind : {"zairaisen_", "shinkansen_"}) {
@@ -181,10 +235,11 @@ TEST(Trains, RearTrainWearsTheMainTrainsLivery) {
 // Distinct bytes are not enough: no two trains or cars may share both their whole set of colours and their
 // length (the length tells noses, car counts and body shapes apart).
 TEST(Trains, NoTwoVehiclesOfAFamilyLookAlike) {
-  for (const std::string prefix : {"trains/zairaisen_", "trains/shinkansen_", "cars/car_"}) {
+  for (const std::string prefix : {"trains/zairaisen_", "trains/shinkansen_", "cars/car_", "kinkyu/kinkyu_",
+                                   "work/work_", "bus/bus_", "taxi/taxi_", "special/f1_", "people/"}) {
     std::map<std::pair<std::set<std::string>, int>, std::string> seen;
     for (const auto& [name, text] : drawn()) {
-      if (name.rfind(prefix, 0) != 0) continue;
+      if (name.rfind(prefix, 0) != 0 || name.ends_with("_lights") || name.ends_with("_wave")) continue;
       const int width = svg_size(text).width;
       const auto [it, fresh] = seen.emplace(std::make_pair(fills(text), width), name);
       EXPECT_TRUE(fresh) << name << " looks like " << it->second;

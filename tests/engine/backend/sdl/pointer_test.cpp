@@ -73,7 +73,7 @@ TEST(SdlPointer, MouseBecomesThePointerInDrawablePixelsWithYUp) {
   EXPECT_FALSE(input.pointer().pressed);
 }
 
-TEST(SdlPointer, OneFingerDrivesThePointerAndTouchIsNotCountedTwice) {
+TEST(SdlPointer, EachFingerIsAPointerOfItsOwnAndTouchIsNotCountedTwice) {
   SdlPointer pointer;
   pointer.set_sizes(100, 50, 200, 100);
   Input input;
@@ -81,13 +81,26 @@ TEST(SdlPointer, OneFingerDrivesThePointerAndTouchIsNotCountedTwice) {
   EXPECT_FLOAT_EQ(input.pointer().x, 50);
   EXPECT_FLOAT_EQ(input.pointer().y, 75);
   EXPECT_TRUE(input.pointer().pressed);
+  const int first = input.pointer().id;
   input.begin_frame();
-  // The mouse click SDL makes from the same touch, and a second finger, change nothing.
+  // The mouse click SDL makes from the same touch changes nothing.
   EXPECT_FALSE(pointer.handle(mouse_button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID), input));
-  EXPECT_FALSE(pointer.handle(finger(SDL_FINGERDOWN, 0.9f, 0.9f, 8), input));
-  EXPECT_FALSE(pointer.handle(finger(SDL_FINGERUP, 0.9f, 0.9f, 8), input));
+  // A second finger while the first rests is a pointer of its own; the first stays the main pointer.
+  ASSERT_TRUE(pointer.handle(finger(SDL_FINGERDOWN, 0.9f, 0.9f, 8), input));
+  ASSERT_EQ(input.pointers().size(), 2u);
+  const Pointer& second = input.pointers()[1];
+  EXPECT_NE(second.id, first);
+  EXPECT_TRUE(second.pressed);
+  EXPECT_FLOAT_EQ(second.x, 180);
+  EXPECT_FLOAT_EQ(second.y, 10);
+  EXPECT_EQ(input.pointer().id, first);
   EXPECT_FALSE(input.pointer().pressed);
   EXPECT_TRUE(input.pointer().held);
+  ASSERT_TRUE(pointer.handle(finger(SDL_FINGERUP, 0.9f, 0.9f, 8), input));
+  EXPECT_TRUE(input.pointers()[1].released);
+  EXPECT_EQ(input.pointer().id, first);
+  input.begin_frame();
+  EXPECT_EQ(input.pointers().size(), 1u);
   ASSERT_TRUE(pointer.handle(finger(SDL_FINGERMOTION, 0.5f, 0.5f), input));
   EXPECT_FLOAT_EQ(input.pointer().x, 100);
   EXPECT_FLOAT_EQ(input.pointer().y, 50);

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+#include "engine/input/tap_target.h"
+#include "engine/media/sprite.h"
+
+namespace {
+
+// Remembers in Start where it stood; a tap reports what it found.
+class Hopper : public eng::Behaviour {
+ public:
+  void Start() override { home = object().position().y; }
+  void OnTap() { seen.push_back(home); }
+  float home = -1;
+  std::vector<float> seen;
+};
+
+// Makes a hopper standing at y = 2 from its first Update.
+class HopperMaker : public eng::Behaviour {
+ public:
+  void Update() override {
+    if (made) return;
+    made = &world().create_object("hopper");
+    made->set_local_position({0, 2, 0});
+    Hopper& hopper = made->add<Hopper>();
+    made->add_tap_target().bind(hopper, *hopper.class_info()->method("OnTap"));
+  }
+  eng::Object* made = nullptr;
+};
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(Hopper) {
+  c.method("OnTap", &Hopper::OnTap);
+}
+REGISTER_BEHAVIOUR(HopperMaker) {}
+
+TEST(Tap, ReachesAnObjectOnlyAfterItsStartHasRun) {
+  eng::World world;
+  auto& maker = world.create_object("maker").add<HopperMaker>();
+  world.step();  // the maker makes the hopper; its start waits for the next frame
+  ASSERT_NE(maker.made, nullptr);
+  world.queue_tap(*maker.made);  // the next frame's tap: its start runs first
+  world.step();
+  Hopper& first = *maker.made->get<Hopper>();
+  EXPECT_EQ(first.seen, (std::vector<float>{2}));
+
+  // A tap in the very frame an object is made starts it before the handler runs.
+  eng::Object& late = world.create_object("late");
+  late.set_local_position({0, 5, 0});
+  Hopper& hopper = late.add<Hopper>();
+  late.add_tap_target().bind(hopper, *hopper.class_info()->method("OnTap"));
+  EXPECT_TRUE(world.tap(late));
+  EXPECT_EQ(hopper.seen, (std::vector<float>{5}));
+  world.step();  // and it does not start twice
+  EXPECT_EQ(hopper.home, 5);
+}
+
+class TapOrder : public ::testing::Test {
+ protected:
+  // A tappable box at the origin, 2 units wide, recording its name when tapped.
+  eng::Object& box(const std::string& name, float z, int sprite_order, eng::Object* parent = nullptr) {
+    eng::Object& o = world.create_object(name, parent);
+    o.set_local_position({0, 0, z});
+    o.add_sprite().order = sprite_order;
+    eng::TapTarget& t = o.add_tap_target();
+    t.width = t.height = 2;
+    t.bind([this, name] { hits.push_back(name); });
+    return o;
+  }
+  // A tap at the centre of the screen (the world origin).
+  std::string tap_centre() {
+    hits.clear();
+    world.tap_at_pixel(640, 360);
+    return hits.empty() ? "" : hits.back();
+  }
+  eng::World world;
+  std::vector<std::string> hits;
+};
+
+TEST_F(TapOrder, InTheWorldTheOneDrawnLastWins) {
+  struct Case {
+    float first_z;
+    int first_order;
+    float second_z;
+    int second_order;
+    const char* winner;
+  };
+  const Case cases[] = {
+      {13, 0, 13, 0, "second"},  // equal depth and order: the later drawn
+      {13, 2, 13, 1, "first"},   // equal depth: the higher sprite order is in front
+      {12, 0, 13, 5, "first"},   // the nearer, whatever the order
+      {13, 0, 12, 0, "second"},
+  };
+  for (const Case& c : cases) {
+    for (eng::Object* o : std::vector<eng::Object*>(world.objects())) world.destroy(o);
+    world.step();
+    box("first", c.first_z, c.first_order);
+    box("second", c.second_z, c.second_order);
+    EXPECT_EQ(tap_centre(), c.winner)
+        << c.first_z << "/" << c.first_order << " vs " << c.second_z << "/" << c.second_order;
+  }
+}
+
+TEST_F(TapOrder, OnTheCanvasTheHierarchyDecidesNotCreationAndTheCanvasIsOverTheWorld) {
+  box("world", 0, 100);
+  eng::Object& canvas = world.create_object("canvas");
+  canvas.set_canvas(true);
+  eng::Object& back_panel = box("back panel", 0, 0, &canvas);
+  box("front panel", 0, 0, &canvas);
+  box("button on back panel", 0, 0, &back_panel);  // made last, but drawn before the front panel
+  EXPECT_EQ(tap_centre(), "front panel");
+  world.find("front panel")->set_shown(false);
+  EXPECT_EQ(tap_centre(), "button on back panel");
+  world.find("button on back panel")->set_shown(false);
+  EXPECT_EQ(tap_centre(), "back panel");
+  canvas.set_shown(false);
+  EXPECT_EQ(tap_centre(), "world");
+}
+
+TEST_F(TapOrder, ASecondFingerTouchingWhileTheFirstRestsIsATapOfItsOwn) {
+  eng::Object& left = box("left", 0, 0);
+  left.set_local_position({-5, 0, 0});
+  box("right", 0, 0).set_local_position({5, 0, 0});
+  eng::Input& input = world.input();
+  const eng::Vec3 l = input.world_to_screen({-5, 0, 0}), r = input.world_to_screen({5, 0, 0});
+  input.begin_frame();
+  input.pointer_down(l.x, l.y, 0);
+  world.step();
+  EXPECT_EQ(hits, (std::vector<std::string>{"left"}));
+  input.begin_frame();
+  input.pointer_down(r.x, r.y, 1);  // the first finger still rests
+  world.step();
+  EXPECT_EQ(hits, (std::vector<std::string>{"left", "right"}));
+  input.begin_frame();
+  world.step();  // resting fingers tap no more
+  EXPECT_EQ(hits.size(), 2u);
+  EXPECT_EQ(input.pointer().id, 0);  // the first finger stays the main pointer
+  input.begin_frame();
+  input.pointer_down(l.x, l.y, 2);  // two new fingers in one frame: two taps, in the order they touched
+  input.pointer_down(r.x, r.y, 3);
+  world.step();
+  EXPECT_EQ(hits, (std::vector<std::string>{"left", "right", "left", "right"}));
+}
