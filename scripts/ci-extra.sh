@@ -5,7 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh ci
-step() { printf '\n== %s\n' "$*"; }
+# Each step says how long the one before it took, so that a slow CI run shows where its time went.
+last=
+step() {
+  [ -n "$last" ] && echo "($((SECONDS - last)) s)"
+  printf '\n== %s\n' "$*"
+  last=$SECONDS
+}
 
 step "format (clang-format 14, .clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 --dry-run --Werror
@@ -23,3 +29,4 @@ step "fuzz harnesses"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 bash scripts/fuzz.sh ci
+echo "($((SECONDS - last)) s)"
