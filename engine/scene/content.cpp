@@ -939,7 +939,9 @@ void Content::check_partners(const Prefab& scene) {
                                                 : "template \"" + d->id + "\"");
       }
 
-  for (const auto& [cls, where] : classes) {
+  for (const auto& entry : classes) {
+    const ClassInfo* cls = entry.first;  // plain names: lambdas below capture them
+    const std::string& where = entry.second;
     for (const PartnerRequirement& p : cls->partners) {
       const ClassInfo* partner_cls = Registry::instance().partner_class(p);
       auto report = [&](const std::string& message) {
