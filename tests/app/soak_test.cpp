@@ -16,7 +16,13 @@ namespace {
 
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 constexpr int kFramesPerMinute = 60 * 60;
-constexpr int kMinutes = 60;  // one simulated hour: 216,000 frames
+// One simulated hour (216,000 frames). The sanitizer build, some forty times slower on the ride scene, rides
+// a quarter of it so that it stays off the suite's critical path.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kMinutes = 15;
+#else
+constexpr int kMinutes = 60;
+#endif
 
 bool under_howto_popup(const eng::Object* o) {
   for (; o; o = o->parent())
