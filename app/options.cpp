@@ -190,6 +190,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     if (!frames_given) return fail("--headless needs --frames N");
     for (auto& shot : o.screenshots) {
       if (shot.frame == 0) shot.frame = o.frames;
+      if (shot.frame == 0) return fail("--screenshot needs --frames 1 or more: no frame would be taken");
       if (shot.frame > o.frames)
         return fail("--screenshot-frame " + std::to_string(shot.frame) + " is past --frames");
     }

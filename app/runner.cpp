@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -27,13 +28,25 @@ namespace app {
 
 namespace {
 
-bool read_text(const std::string& path, std::string& out) {
+// Far more than any script of input events; a bound so that a device such as /dev/zero is never read on.
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+
+// Reads a script file; returns why it cannot be read, empty on success.
+std::string read_script(const std::string& path, std::string& out) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return "no such file";
+  if (std::filesystem::is_directory(status)) return "it is a folder";
+  if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxScriptBytes) return "larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = std::move(buffer).str();
-  return !in.bad();
+  if (!in) return "cannot open it";
+  out.resize(ec ? kMaxScriptBytes : static_cast<size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  if (in.bad()) return "a read failed";
+  out.resize(static_cast<size_t>(in.gcount()));
+  return "";
 }
 
 // What a headless run plays against: the scripted device and the two stores.
@@ -118,8 +131,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   ParsedScript script;
   if (!options.script.empty()) {
     std::string text;
-    if (!read_text(options.script, text)) {
-      err << "train-ride: cannot read the script " << options.script << '\n';
+    if (const std::string why = read_script(options.script, text); !why.empty()) {
+      err << "train-ride: cannot read the script " << options.script << ": " << why << '\n';
       return 2;
     }
     script = parse_script(text);

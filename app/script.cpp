@@ -24,6 +24,27 @@ std::string_view next_word(std::string_view& s) {
   return word;
 }
 
+// A word as a message shows it: control characters and the invisible byte-order mark spelled out.
+std::string shown(std::string_view word) {
+  static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  std::string out;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (word.substr(i).starts_with(kBom)) {
+      out += "<U+FEFF>";
+      i += kBom.size() - 1;
+    } else if (c < 0x20 || c == 0x7f) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 bool number(std::string_view text, float& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && end == text.data() + text.size() && !text.empty() && std::isfinite(out);
@@ -34,7 +55,7 @@ std::string parse_line(std::string_view rest, ScriptEvent& e) {
   const std::string_view frame = next_word(rest);
   auto [end, ec] = std::from_chars(frame.data(), frame.data() + frame.size(), e.frame);
   if (ec != std::errc() || end != frame.data() + frame.size() || e.frame == 0)
-    return "\"" + std::string(frame) + "\" is not a frame number (1 or more)";
+    return "\"" + shown(frame) + "\" is not a frame number (1 or more)";
   const std::string_view verb = next_word(rest);
   using Kind = ScriptEvent::Kind;
 
@@ -97,14 +118,15 @@ std::string parse_line(std::string_view rest, ScriptEvent& e) {
     if (!number(next_word(rest), e.x) || !rest.empty()) return "heading needs a number of degrees";
     return "";
   }
-  return verb.empty() ? "an event needs a frame and an action"
-                      : "unknown action \"" + std::string(verb) + "\"";
+  return verb.empty() ? "an event needs a frame and an action" : "unknown action \"" + shown(verb) + "\"";
 }
 
 }  // namespace
 
 ParsedScript parse_script(std::string_view text) {
   ParsedScript out;
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   int line_number = 0;
   size_t at = 0;
   while (at <= text.size()) {

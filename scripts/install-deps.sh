@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need (only what is missing).
+# Installs the Debian packages the game and its tests need (only what is missing). With "ci": also clang and
+# its libFuzzer runtime for the fuzz harnesses, and clang-format for the format check.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -8,6 +9,9 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-motoya-l-maruberi fonts-comfortaa
 )
+if [ "${1:-}" = ci ]; then
+  packages+=(clang clang-format libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 
 namespace eng {
+
+// a + b, held at the ends of int's range instead of wrapping past them (counts read from outside data).
+constexpr int saturating_add(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kMaxJsonDepth = 256;
 constexpr long long kMaxRepeat = 10000;
+// What one repeated entry may expand to, all copies together: far above any real list of variants, far
+// below what would exhaust a phone.
+constexpr size_t kMaxExpansionBytes = 64u << 20;
 
 // "at line L, column C" of a byte offset, both counted from 1.
 std::string line_column(std::string_view text, size_t byte) {
@@ -50,6 +53,26 @@ int json_depth(const json& root) {
       for (const json& child : *j) stack.emplace_back(&child, depth + 1);
   }
   return deepest;
+}
+
+// About how many bytes a copy of the tree takes: its strings and keys, and a little for every value.
+size_t tree_bytes(const json& root) {
+  size_t bytes = 0;
+  std::vector<const json*> stack{&root};
+  while (!stack.empty()) {
+    const json* j = stack.back();
+    stack.pop_back();
+    bytes += 16;
+    if (j->is_string()) bytes += j->get_ref<const std::string&>().size();
+    if (j->is_object())
+      for (auto it = j->begin(); it != j->end(); ++it) {
+        bytes += it.key().size();
+        stack.push_back(&it.value());
+      }
+    if (j->is_array())
+      for (const json& child : *j) stack.push_back(&child);
+  }
+  return bytes;
 }
 
 bool read_file(const fs::path& path, std::string& out) {
@@ -280,6 +303,14 @@ bool parse(std::string_view text, const std::string& file, json& out, std::vecto
     const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
     problems.push_back({file, "", "", "malformed JSON at " + line_column(text, e.byte) + ": " + reason});
     return false;
+  } catch (const json::exception& e) {
+    // Well-formed text the reader still cannot hold, such as a number past the double range ("1e400").
+    std::string what = e.what();
+    const size_t bracket = what.find("] ");
+    problems.push_back(
+        {file, "", "",
+         "unreadable JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))});
+    return false;
   }
   if (json_depth(out) > kMaxJsonDepth) {
     problems.push_back({file, "", "", "values nested more than " + std::to_string(kMaxJsonDepth) + " deep"});
@@ -388,6 +419,14 @@ void Content::read_templates(std::string_view text, const std::string& file) {
         continue;
       }
       repeat = r->get<long long>();
+      const size_t bytes = tree_bytes(entry);
+      if (repeat > 0 && bytes > kMaxExpansionBytes / static_cast<size_t>(repeat)) {
+        problem(file, id->get<std::string>(), "repeat",
+                "expands to about " + std::to_string(bytes * static_cast<size_t>(repeat) >> 20) +
+                    " MB, more than the " + std::to_string(kMaxExpansionBytes >> 20) +
+                    " MB an entry may take");
+        continue;
+      }
     }
     auto root = entry.find("root");
     const long long count = repeat < 0 ? 1 : repeat;

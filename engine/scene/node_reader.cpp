@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kMaxDepth = 64;
 constexpr long long kMaxPatternCount = 10000;
+// A pattern makes one template id per index; ids are short names, and a long pattern times a large count
+// would only fill memory with problems about ids that cannot exist.
+constexpr size_t kMaxIdLength = 256;
 
 const char* article(FieldType type) {
   switch (type) {
@@ -586,6 +589,10 @@ bool NodeReader::field_value(const FieldInfo& field, const json& v, int node, co
         const long long n = count->get<long long>();
         if (n < 0 || n > kMaxPatternCount) {
           problem(node, label, "count must be 0 to " + std::to_string(kMaxPatternCount));
+          return false;
+        }
+        if (pattern->get_ref<const std::string&>().size() > kMaxIdLength) {
+          problem(node, label, "a pattern longer than " + std::to_string(kMaxIdLength) + " characters");
           return false;
         }
         for (int i = 0; i < static_cast<int>(n); ++i) {

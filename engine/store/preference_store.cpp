@@ -58,7 +58,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::pa
     }
     // Rows of any other shape were not written by this store and read as absent.
   }
-  disk->db = std::move(db);
+  // A file that can only be read: its values, and changes kept in memory from here on.
+  if (!db->writable())
+    disk.reset();
+  else
+    disk->db = std::move(db);
   auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(disk), &log));
   store->values_ = std::move(values);
   return store;

@@ -67,7 +67,11 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Log
   SqliteStatement read(db->handle(), kLayout.probe_sql);
   while (read.step() == SQLITE_ROW)
     if (auto value = read_value(read)) values.emplace(read.column_text(0), *value);
-  disk->db = std::move(db);
+  // A file that can only be read: its values, and changes kept in memory from here on.
+  if (!db->writable())
+    disk.reset();
+  else
+    disk->db = std::move(db);
   auto store = std::unique_ptr<SaveStore>(new SaveStore(std::move(disk), &log));
   store->values_ = std::move(values);
   return store;
@@ -136,7 +140,29 @@ void SaveStore::write(const std::string& key, std::optional<Value> value) {
   const bool ok = stmt.step() == SQLITE_DONE;
   const std::string reason = ok ? std::string() : disk_->db->error_text();
   stmt.reset();
-  if (ok) return;
+  if (!ok) stop_writing(reason);
+}
+
+void SaveStore::WriteTogether(const std::function<void()>& writes) {
+  if (in_transaction_ || !disk_) {
+    writes();
+    return;
+  }
+  if (!disk_->db->exec_fixed("BEGIN IMMEDIATE")) {
+    stop_writing(disk_->db->error_text());
+    writes();
+    return;
+  }
+  in_transaction_ = true;
+  writes();
+  if (disk_ && !disk_->db->exec_fixed("COMMIT")) stop_writing(disk_->db->error_text());
+  in_transaction_ = false;
+}
+
+// The file keeps what was committed before; what comes after lives in memory only.
+void SaveStore::stop_writing(const std::string& reason) {
+  if (!disk_) return;
+  if (in_transaction_) disk_->db->exec_fixed("ROLLBACK");
   if (log_)
     log_->error("save store: cannot write " + disk_->db->path().string() + " (" + reason +
                 "); keeping further changes in memory only");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ class SaveStore {
   using Value = std::variant<int, bool, Date>;
 
   // The store kept in "save.db" in `dir`. A damaged file is moved aside and the store starts empty; a folder
-  // that cannot be used gives a store in memory. Either way one error line is logged.
+  // that cannot be used gives a store in memory; a file that can be read but not written gives its values,
+  // and changes stay in memory. Each way one error line is logged.
   static std::unique_ptr<SaveStore> open(const std::filesystem::path& dir, Log& log);
   static std::unique_ptr<SaveStore> in_memory();
 
@@ -40,6 +42,9 @@ class SaveStore {
   void SetDate(const std::string& key, Date value);
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
+  // Runs `writes` (calls of the setters above) as one transaction: a crash at any instant leaves all of them
+  // in the file or none, so keys that belong together are never seen apart. Nested calls join the outer one.
+  void WriteTogether(const std::function<void()>& writes);
 
   // Every key with its value, sorted by key.
   std::vector<std::pair<std::string, Value>> entries() const;
@@ -50,10 +55,12 @@ class SaveStore {
   struct Disk;
   SaveStore(std::unique_ptr<Disk> disk, Log* log);
   void write(const std::string& key, std::optional<Value> value);
+  void stop_writing(const std::string& reason);
 
   std::unique_ptr<Disk> disk_;
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
+  bool in_transaction_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,6 +93,35 @@ Attempt try_open(const fs::path& path, const StoreLayout& layout) {
   return {Outcome::Ready, "", db};
 }
 
+// A file that cannot be written (read-only, or in a folder that cannot be written) is still read, so a saved
+// state is never mistaken for a first start. Plain read-only first; a write-ahead log file cannot be made in
+// a read-only folder, and then the file is read as it stands (after a clean exit it holds every commit).
+sqlite3* open_for_reading(const fs::path& path, const StoreLayout& layout) {
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  for (const std::string& name : {uri + "?mode=ro", uri + "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, kBusyTimeoutMs);
+      SqliteStatement check(db, "PRAGMA quick_check(1)");
+      const bool sound = check.ok() && check.step() == SQLITE_ROW && check.column_text(0) == "ok";
+      check = SqliteStatement();
+      if (sound && SqliteStatement(db, layout.probe_sql).ok()) return db;
+    }
+    sqlite3_close_v2(db);
+  }
+  return nullptr;
+}
+
 fs::path with_suffix(const fs::path& path, std::string_view suffix) {
   fs::path out = path;
   out += std::string(suffix);
@@ -152,6 +182,13 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::open(const fs::path& dir, const 
   if (first.outcome == Outcome::Ready)
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(first.db, path));
   if (first.outcome == Outcome::Unusable) {
+    if (fs::is_regular_file(path, ec)) {
+      if (sqlite3* db = open_for_reading(path, layout)) {
+        log.error(store + ": cannot write " + path.string() + " (" + first.reason +
+                  "); read the saved values, keeping changes in memory only");
+        return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db, path, false));
+      }
+    }
     log.error(store + ": cannot open " + path.string() + " (" + first.reason + ")" + memory_only);
     return nullptr;
   }

@@ -24,7 +24,9 @@ struct StoreLayout {
 // file or folder that cannot be used gives no database, and the store then keeps its values in memory.
 class SqliteDatabase {
  public:
-  // Null when the store must run in memory. Logs at most one error line, naming the file or folder.
+  // Null when the store must run in memory. A sound file that cannot be written opens for reading only
+  // (writable() is false): the store reads it and keeps its changes in memory. Logs at most one error line,
+  // naming the file or folder.
   static std::unique_ptr<SqliteDatabase> open(const std::filesystem::path& dir, const StoreLayout& layout,
                                               Log& log);
 
@@ -34,16 +36,19 @@ class SqliteDatabase {
 
   sqlite3* handle() const { return db_; }
   const std::filesystem::path& path() const { return path_; }
+  bool writable() const { return writable_; }
   // The latest error of this connection, for log lines.
   std::string error_text() const;
   // Runs a fixed statement (BEGIN, COMMIT...); never for text that holds outside input.
   bool exec_fixed(const char* sql);
 
  private:
-  SqliteDatabase(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+  SqliteDatabase(sqlite3* db, std::filesystem::path path, bool writable = true)
+      : db_(db), path_(std::move(path)), writable_(writable) {}
 
   sqlite3* db_;
   std::filesystem::path path_;
+  bool writable_;
 };
 
 }  // namespace eng

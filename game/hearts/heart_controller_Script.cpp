@@ -1,5 +1,6 @@
 #include "game/hearts/heart_controller_Script.h"
 
+#include "engine/core/math.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "engine/media/text_label.h"
@@ -24,16 +25,20 @@ void heart_controller_Script::heart_migration() {
   eng::PreferenceStore& preferences = preference_store(world());
   Kidou_num_old = preferences.GetInt("kidou", 0);
   if (Kidou_num_old >= 2) {
-    heart = preferences.GetInt("SaveHeart", 0) + 10;
-    save_heart();
+    heart = eng::saturating_add(preferences.GetInt("SaveHeart", 0), 10);
+    KidouCount = 1;
+    // The save store's part of the move in one step, before the old count is cleared: a kill at any
+    // instant leaves either the old edition's data (moved again next time) or the moved count, dated.
+    saves.WriteTogether([&] {
+      save_heart();
+      saves.SetInt("kidouCount", 1);
+      saves.SetDate("todayNow", today);
+    });
     Heart_panel_relord();
     preferences.SetInt("kidou", 0);
     preferences.Save();
     preferences.SetInt("SaveHeart", 8);
     preferences.Save();
-    KidouCount = 1;
-    saves.SetInt("kidouCount", 1);
-    saves.SetDate("todayNow", today);
   }
   easyS = true;
   saves.SetBool("easyS_sumi", true);
@@ -61,18 +66,25 @@ void heart_controller_Script::Start() {
     }
     heart = saves.GetInt("heartCount", 0);
     log().info("///////////今日やってない");
-    heart += 5;
+    heart = eng::saturating_add(heart, 5);
     Heart_panel_relord();
-    save_heart();
+    // The grant and its date together, so that a kill between them never grants the day twice.
+    saves.WriteTogether([&] {
+      save_heart();
+      saves.SetDate("todayNow", today);
+    });
   } else {
     KidouCount = 1;
     heart = 88;
-    save_heart();
-    saves.SetInt("kidouCount", 1);
+    // While "kidouCount" is not 0, "todayNow" exists: both reach the file in one step.
+    saves.WriteTogether([&] {
+      save_heart();
+      saves.SetInt("kidouCount", 1);
+      saves.SetDate("todayNow", today);
+    });
     log().info("起動回数" + eng::number_text(KidouCount) + "ハート数" + eng::number_text(heart));
     Heart_panel_relord();
   }
-  saves.SetDate("todayNow", today);
   login_PopUp();
 }
 
@@ -145,7 +157,7 @@ eng::Routine heart_controller_Script::Heart_add() {
 
 void heart_controller_Script::add_Heart() {
   ad_Timer = 1;
-  heart += 5;
+  heart = eng::saturating_add(heart, 5);
   start_routine(ad_waitTime());
   Heart_panel_relord();
   save_heart();
@@ -153,7 +165,7 @@ void heart_controller_Script::add_Heart() {
 
 void heart_controller_Script::add_Heart2() {
   ad_Timer2 = 1;
-  heart += 5;
+  heart = eng::saturating_add(heart, 5);
   start_routine(ad_waitTime2());
   Heart_panel_relord();
   save_heart();
@@ -170,7 +182,7 @@ eng::Routine heart_controller_Script::ad_waitTime2() {
 }
 
 void heart_controller_Script::subtraction_Heart() {
-  heart -= 5;
+  heart = eng::saturating_add(heart, -5);
   Heart_panel_relord();
   save_heart();
   log().info("ハート消費した" + eng::number_text(heart));

@@ -132,7 +132,12 @@ ImageTextures::Picture* ImageTextures::picture(const Image& image, int width, in
       }
   } else {
     // Another kind of file, or an SVG that cannot be cut: drawn whole, at once, by this thread.
+    // An empty file gives no stream at all: it is a picture that cannot be read, drawn as nothing.
     SDL_RWops* rw = SDL_RWFromConstMem(src->bytes.data(), static_cast<int>(src->bytes.size()));
+    if (!rw) {
+      fail(image.file, src->bytes.empty() ? "empty file" : SDL_GetError());
+      return nullptr;
+    }
     const bool svg = std::filesystem::path(image.file).extension() == ".svg";
     SDL_Surface* surface = svg ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
     SDL_RWclose(rw);

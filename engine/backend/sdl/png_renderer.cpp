@@ -41,8 +41,14 @@ bool PngRenderer::render(const World& world, const std::filesystem::path& file, 
   if (!renderer_) return fail(failure_);
   drawer_->draw(world, width_, height_);
   SDL_RenderFlush(renderer_);
-  if (IMG_SavePNG(surface_, file.string().c_str()) != 0)
-    return fail("cannot write " + file.string() + ": " + IMG_GetError());
+  // The stream is closed here so that a write that fails only when flushed (a full disk) is seen too.
+  SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
+  if (!out) return fail("cannot write " + file.string() + ": " + SDL_GetError());
+  const bool written = IMG_SavePNG_RW(surface_, out, 0) == 0;
+  const std::string why = written ? "" : IMG_GetError();
+  const bool closed = SDL_RWclose(out) == 0;
+  if (!written) return fail("cannot write " + file.string() + ": " + why);
+  if (!closed) return fail("cannot write " + file.string() + ": " + SDL_GetError());
   return true;
 }
 

@@ -566,9 +566,30 @@ void SvgDocument::scan() const {
   nodes_ = std::move(nodes);
 }
 
-void SvgDocument::emit(const Node& parent, const Box& cull, std::string& out, size_t& kept) const {
-  for (const size_t index : parent.children) {
-    const Node& node = nodes_[index];
+// Walks the tree with a stack of its own: a picture may nest groups deeper than a worker's stack would take.
+void SvgDocument::emit(const Box& cull, std::string& out, size_t& kept) const {
+  struct Open {
+    const Node* group;
+    size_t next = 0;         // the next child to write
+    size_t mark = 0;         // where the group's opening tag begins in `out`
+    size_t inner = 0;        // where its content begins
+    size_t kept_before = 0;  // shapes kept before it
+  };
+  std::vector<Open> open{{&nodes_[0]}};
+  while (!open.empty()) {
+    Open& top = open.back();
+    if (top.next == top.group->children.size()) {
+      const Open done = top;
+      open.pop_back();
+      if (open.empty()) break;  // the root: region() writes its tags
+      // A group that keeps none of its shapes is left out altogether.
+      if (out.size() == done.inner && kept == done.kept_before)
+        out.resize(done.mark);
+      else
+        out.append(text_, done.group->close_begin, done.group->close_end - done.group->close_begin);
+      continue;
+    }
+    const Node& node = nodes_[top.group->children[top.next++]];
     switch (node.kind) {
       case Node::Kind::Shape:
         if (node.bounded && (node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 ||
@@ -578,17 +599,10 @@ void SvgDocument::emit(const Node& parent, const Box& cull, std::string& out, si
         out.append(text_, node.open_begin, node.close_end - node.open_begin);
         break;
       case Node::Kind::Group: {
-        // A group that keeps none of its shapes is left out altogether.
         const size_t mark = out.size();
-        const size_t kept_before = kept;
         out.append(text_, node.open_begin, node.open_end - node.open_begin);
         if (node.close_end == node.open_end) break;  // <g/>
-        const size_t inner = out.size();
-        emit(node, cull, out, kept);
-        if (out.size() == inner && kept == kept_before)
-          out.resize(mark);
-        else
-          out.append(text_, node.close_begin, node.close_end - node.close_begin);
+        open.push_back({&node, 0, mark, out.size(), kept});
         break;
       }
       case Node::Kind::Other:
@@ -616,7 +630,7 @@ std::string SvgDocument::region(float x0, float y0, float x1, float y1, float ma
     return out;
   }
   const Box cull{ux - margin * kx, uy - margin * ky, ux + uw + margin * kx, uy + uh + margin * ky};
-  emit(nodes_[0], cull, out, count);
+  emit(cull, out, count);
   out += "</svg>";
   if (kept) *kept = count;
   return out;

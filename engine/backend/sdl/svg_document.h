@@ -48,7 +48,7 @@ class SvgDocument {
   };
   void read_root();
   void scan() const;
-  void emit(const Node& parent, const Box& cull, std::string& out, size_t& kept) const;
+  void emit(const Box& cull, std::string& out, size_t& kept) const;
 
   std::string text_;
   float width_ = 0, height_ = 0;

@@ -202,6 +202,16 @@ void PrintTo(const ProblemCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// Entries that would expand past what a load may take: a long string repeated 10,000 times (once gigabytes in
+// --check), and a long template-list pattern.
+const std::string kLongRepeat = R"({"templates": [{"id": "big_{i}", "repeat": 10000, "root": {"name": "b",
+    "text": {"text": ")" + std::string(10000, 'x') +
+                                R"("}}}]})";
+const std::string kLongPattern =
+    R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "SceneProbe",
+    "fields": {"trains": {"pattern": ")" +
+    std::string(100000, 'x') + R"({i}", "count": 10000}}}]}]})";
+
 class ContentProblems : public testing::TestWithParam<ProblemCase> {};
 
 TEST_P(ContentProblems, AreReportedWithFileObjectAndField) {
@@ -248,6 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"EmptyTextBox", "scene",
                     R"({"scene": "S", "objects": [{"name": "A", "text": {"text": "x", "box": [0, 1]}}]})",
                     "A", "text.box", "a width above 0"},
+        ProblemCase{"NumberPastTheDoubleRange", "scene",
+                    R"({"scene": "S", "objects": [{"name": "A", "position": [1e400, 0]}]})", "", "",
+                    "unreadable JSON: number overflow parsing '1e400'"},
+        ProblemCase{"RepeatExpandingTooFar", "templates", kLongRepeat.c_str(), "big_{i}", "repeat",
+                    "more than the 64 MB an entry may take"},
+        ProblemCase{"PatternTooLong", "scene", kLongPattern.c_str(), "A", "SceneProbe.trains",
+                    "a pattern longer than 256 characters"},
         ProblemCase{"UnknownClass", "scene",
                     R"({"scene": "S", "objects": [{"name": "A", "behaviours": [{"class": "NoSuchClass"}]}]})",
                     "A", "NoSuchClass", "unknown class"},

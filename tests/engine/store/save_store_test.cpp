@@ -124,6 +124,57 @@ TEST_F(SaveStoreTest, AFailedWriteIsLoggedOnceAndTheStoreCarriesOnInMemory) {
   EXPECT_EQ(store->GetInt("heartCount", 0), 10);
 }
 
+// Keys that belong together reach the file in one transaction: a process that dies between two of the
+// writes leaves neither, and one that finishes leaves both.
+TEST_F(SaveStoreTest, WritesMadeTogetherAreInTheFileAllOrNone) {
+  store->SetInt("heartCount", 8);
+  store.reset();
+  for (const bool finish : {false, true}) {
+    SCOPED_TRACE(finish ? "finished" : "died between the writes");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Log quiet;
+      auto writer = SaveStore::open(dir.path(), quiet);
+      writer->WriteTogether([&] {
+        writer->SetInt("heartCount", 88);
+        writer->SetInt("kidouCount", 1);
+        if (!finish) _exit(0);
+        writer->SetDate("todayNow", Date{2026, 5, 10});
+      });
+      _exit(writer->persistent() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    store = reopen();
+    EXPECT_TRUE(log.captured().empty());
+    EXPECT_EQ(store->GetInt("heartCount", -1), finish ? 88 : 8);
+    EXPECT_EQ(store->GetInt("kidouCount", 0), finish ? 1 : 0);
+    EXPECT_EQ(store->HasKey("todayNow"), finish);
+    store.reset();
+  }
+}
+
+TEST_F(SaveStoreTest, AWriteTogetherThatCannotCommitKeepsNoneOnDiskAndAllInMemory) {
+  store->SetInt("heartCount", 10);
+  sqlite3* blocker = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "save.db").c_str(), &blocker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->WriteTogether([&] {
+    store->SetInt("heartCount", 88);
+    store->SetInt("kidouCount", 1);
+  });
+  sqlite3_exec(blocker, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(blocker);
+  EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(store->GetInt("heartCount", 0), 88);
+  EXPECT_EQ(store->GetInt("kidouCount", 0), 1);
+  store = reopen();
+  EXPECT_EQ(store->GetInt("heartCount", 0), 10);
+  EXPECT_FALSE(store->HasKey("kidouCount"));
+}
+
 TEST(SaveStoreMemory, KeepsValuesWithoutAFile) {
   auto store = SaveStore::in_memory();
   EXPECT_FALSE(store->persistent());

@@ -189,5 +189,38 @@ TYPED_TEST(StoreRecoveryTest, AFolderThatCannotBeWrittenGivesAStoreInMemory) {
   EXPECT_FALSE(fs::exists(folder / TypeParam::kFile));
 }
 
+// A sound file that can be read but not written gives its values; changes stay in memory, one line says so.
+template <class Store>
+int open_read_only_file(const fs::path& folder) {
+  Log log;
+  auto store = Store::open(folder, log);
+  if (log.captured().size() != 1 || log.texts(LogLevel::Error).size() != 1) return kNotOneError;
+  if (log.texts(LogLevel::Error)[0].find((folder / Store::kFile).string()) == std::string::npos)
+    return kFolderNotNamed;
+  if (Store::get(*store) != 5) return kNotOneError;
+  Store::put(*store, 6);
+  if (store->persistent() || Store::get(*store) != 6 || log.captured().size() != 1) return kStillOnDisk;
+  return kFine;
+}
+
+TYPED_TEST(StoreRecoveryTest, AFileThatCannotBeWrittenIsStillRead) {
+  this->make_real_file();
+  fs::permissions(this->dir.path(), fs::perms::all);
+  fs::permissions(this->file(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kNoSwitch);
+    _exit(open_read_only_file<TypeParam>(this->dir.path()));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kFine);
+  fs::permissions(this->file(), fs::perms::owner_all);
+  Log log;
+  EXPECT_EQ(TypeParam::get(*TypeParam::open(this->dir.path(), log)), 5) << "the file is as it was";
+}
+
 }  // namespace
 }  // namespace eng
