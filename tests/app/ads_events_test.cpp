@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/store/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,12 +57,8 @@ Strings lines_about_ads(const RideRun& r) {
 
 class AdsEvents : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("train-ride-ads-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  test::TempDir scratch_;  // removed with everything in it after the test
+  const fs::path& dir_ = scratch_.path();
 };
 
 const Strings kStarts = {"********************* リワード本番モード",

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/store/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,12 +37,6 @@ struct GameRun {
 
 class MenuLinks : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("train-ride-menus-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   GameRun run(const std::string& scene, const std::string& lang, const std::string& script, int frames = 90,
               const std::string& flags = "") {
     const fs::path events = dir_ / "events.jsonl", out = dir_ / "out.txt", state = dir_ / "state.json",
@@ -66,7 +62,8 @@ class MenuLinks : public testing::Test {
     return r;
   }
 
-  fs::path dir_;
+  test::TempDir scratch_;  // removed with everything in it after the test
+  const fs::path& dir_ = scratch_.path();
 };
 
 const std::string kPrivacyJ = "https://trainride.example/privacy/ja";

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/store/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,15 +19,6 @@ using nlohmann::json;
 
 class RealContent : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("train-ride-real-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   struct Run {
     int exit_code = -1;
     std::vector<std::string> lines;  // standard output
@@ -66,7 +59,8 @@ class RealContent : public testing::Test {
     return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
   }
 
-  fs::path dir_;
+  test::TempDir scratch_;  // removed with everything in it after the test
+  const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(RealContent, FirstLaunchGoesFromTheIntroThroughTheTitleToTheRide) {

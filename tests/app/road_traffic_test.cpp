@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/store/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -16,15 +18,6 @@ using nlohmann::json;
 
 class RoadTraffic : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("train-ride-road-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   struct Run {
     std::vector<json> sounds;  // the sound events, in order
     json state;
@@ -63,7 +56,8 @@ class RoadTraffic : public testing::Test {
     return json();
   }
 
-  fs::path dir_;
+  test::TempDir scratch_;  // removed with everything in it after the test
+  const fs::path& dir_ = scratch_.path();
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/engine/store/temp_dir.h"
+
 #include "engine/core/log.h"
 #include "engine/store/save_store.h"
 
@@ -22,16 +24,6 @@ constexpr const char* kToday = "2026-12-23";
 
 class SpecialPeriod : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("train-ride-special-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   struct Run {
     std::vector<std::string> lines;
     json state;
@@ -82,7 +74,8 @@ class SpecialPeriod : public testing::Test {
     return n;
   }
 
-  fs::path dir_;
+  test::TempDir scratch_;  // removed with everything in it after the test
+  const fs::path& dir_ = scratch_.path();
 };
 
 // First start: the daily popup is closed, the special button opens the special popup, the use button pays 5
