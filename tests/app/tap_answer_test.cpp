@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "engine/anim/animator.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/core/weak_ref.h"
 #include "engine/core/world.h"
@@ -311,7 +312,12 @@ class TapAnswers : public testing::Test {
         eng::Object* cpic = control.world().get(id);
         if (!cpic || !cpic->live() || !cpic->shown()) continue;  // gone while others were tapped
         const std::string label = cpic->path() + " (" + cpic->sprite()->image->name + ")";
-        if (left_quiet(cpic->path(), cpic->sprite()->image->name) || answered.count(label)) continue;
+        // A control of a kind that answered (the button bar's buttons of one class) is not tapped again:
+        // each control's tap means a fresh tapped ride.
+        const std::string kind = cpic->under_canvas() && !cpic->behaviours().empty()
+                                     ? cpic->behaviours().front()->class_name()
+                                     : label;
+        if (left_quiet(cpic->path(), cpic->sprite()->image->name) || answered.count(kind)) continue;
         eng::Object* pic = counterpart(tapped->world(), *cpic);
         if (!pic) {
           catch_up();
@@ -333,7 +339,7 @@ class TapAnswers : public testing::Test {
           out.pop_back();
           continue;
         }
-        if (out.back().why.empty() || out.back().known) answered.insert(label);
+        if (out.back().why.empty() || out.back().known) answered.insert(kind);
         if (cpic->under_canvas() || canvas_pictures(tapped->world()) != canvas_pictures(control.world()))
           catch_up();
       }
