@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_window_app.h"
+#include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
@@ -23,6 +24,7 @@ int run_window_game(const Options& options) {
   eng::Content content;
   std::string scene;
   if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
+  eng::startup_mark("content read");
 
   // The device and its services outlive the world that uses them.
   // The stores and the mixer log through a log of their own, which outlives the world.
@@ -47,7 +49,9 @@ int run_window_game(const Options& options) {
     const std::filesystem::path data_dir = data_dir_of(options);
     preferences = eng::PreferenceStore::open(data_dir, device_log);
     saves = eng::SaveStore::open(data_dir, device_log);
+    eng::startup_mark("stores open");
     audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);
+    eng::startup_mark("audio open");
 
     eng::Services& services = world.services();
     services.system = &system;
@@ -65,6 +69,7 @@ int run_window_game(const Options& options) {
     // The desktop has no ad network: its banner, breaks and consent form are drawn in the game.
     world.system<eng::DesktopScreen>().attach(&ads, &consent, desktop_looks(content));
     world.load_scene(scene);
+    eng::startup_mark("scene built");
 
     eng::WindowOptions window;
     window.content_dir = options.content_dir;

@@ -12,6 +12,7 @@
 
 #include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -84,11 +85,14 @@ int run_window(World& world, const WindowOptions& options) {
   const bool vsynced =
       SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 
+  startup_mark("window open");
+
   RenderOptions render;
   render.content_dir = options.content_dir;
   render.background = options.background;
   render.picture_wait = kPictureWait;
   SdlRenderer drawer(screen.renderer, world.log(), render);
+  startup_mark("fonts open");
   SdlPointer pointer;
 
   const double dt = world.clock().frame_time();
@@ -101,6 +105,7 @@ int run_window(World& world, const WindowOptions& options) {
   bool paced = vsynced;
   double work = dt;  // the average time of one pass of the loop, sleep left out
   uint64_t steps_run = 0;
+  bool first_frame = true;  // marked for start-up timing
 
   for (bool running = true; running;) {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -171,7 +176,10 @@ int run_window(World& world, const WindowOptions& options) {
     if (pending < 0) pending = 0;
 
     drawer.draw(world, pixel_w, pixel_h);
+    if (first_frame) startup_mark("first frame drawn");
     SDL_RenderPresent(screen.renderer);
+    if (first_frame) startup_mark("first frame presented");
+    first_frame = false;
     // Vsync paces the loop only if presenting waits for the display; some drivers claim it and do not.
     work = work * 0.9 + 0.1 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     paced = vsynced && work > dt * 0.4;
