@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
@@ -47,6 +49,20 @@ int no_display(const std::string& what) {
   return kNoDisplayExitCode;
 }
 
+// Without a graphics device node the system's OpenGL can only be a software rasteriser (Mesa's llvmpipe):
+// loading it takes about a tenth of a second and 90 MB before the first frame, and it draws no faster than
+// SDL's own software renderer, which the drawing is tuned for and the screenshots use. SDL would also try
+// OpenGL for the window's framebuffer. A choice set in SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION
+// still wins.
+void prefer_software_without_gpu() {
+  if (std::strcmp(SDL_GetPlatform(), "Linux") != 0) return;
+  std::error_code ec;
+  for (const char* node : {"/dev/dri", "/dev/nvidiactl"})
+    if (std::filesystem::exists(node, ec)) return;
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 // Owns the window and its renderer; SDL's video goes down with it.
 struct Screen {
   SDL_Window* window = nullptr;
@@ -64,6 +80,7 @@ int run_window(World& world, const WindowOptions& options) {
   // Touch drives the pointer itself: no mouse events made from touches, nor touches made from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  prefer_software_without_gpu();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("SDL video");
   Screen screen;
   if (!shows_on_screen()) {

@@ -388,6 +388,22 @@ bool is_shape(std::string_view name) {
          name == "polygon" || name == "polyline";
 }
 
+// Attributes that change nothing of how a rectangle under them is filled: a group or rectangle that has
+// only these can paint its rectangle over whatever lies beneath.
+bool keeps_fill(std::string_view attribute) {
+  return attribute == "transform" || attribute == "stroke" || attribute == "stroke-width" ||
+         attribute == "stroke-opacity" || attribute == "stroke-linecap" || attribute == "stroke-linejoin" ||
+         attribute == "fill" || attribute == "id";
+}
+
+// "#rgb" or "#rrggbb": one opaque colour.
+bool opaque_colour(std::string_view fill) {
+  if (fill.size() != 4 && fill.size() != 7) return false;
+  if (fill[0] != '#') return false;
+  return std::all_of(fill.begin() + 1, fill.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
 std::string number_text(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", v);
@@ -449,6 +465,11 @@ void SvgDocument::read_root() {
   }
   const double aspect = w / h, view_aspect = view_w_ / view_h_;
   croppable_ = std::fabs(aspect - view_aspect) <= 1e-4 * aspect && !a.has("transform");
+  plain_root_ = std::all_of(a.list.begin(), a.list.end(), [](const auto& attribute) {
+    const std::string_view name = attribute.first;
+    return name == "xmlns" || name == "width" || name == "height" || name == "viewBox" ||
+           name == "preserveAspectRatio" || name == "version" || name == "id";
+  });
 
   for (const auto& [name, value] : a.list) {
     if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio" ||
@@ -469,6 +490,7 @@ void SvgDocument::scan() const {
     Matrix matrix;
     bool placed = true;  // false under a transform that could not be read
     double stroke_width = 1;
+    bool plain = true;  // only under groups that leave a rectangle's fill as it is
   };
   std::vector<Node> nodes;
   Node root;
@@ -477,7 +499,9 @@ void SvgDocument::scan() const {
   root.open_end = root_open_end_;
   nodes.push_back(root);
   std::vector<size_t> open{0};
+  std::vector<size_t> covers;
   std::vector<State> states{State{}};
+  states.back().plain = plain_root_;
 
   size_t i = root_open_end_;
   while (!open.empty()) {
@@ -532,6 +556,11 @@ void SvgDocument::scan() const {
         state.placed = false;  // a stroke in other units: its reach is unknown
     }
 
+    const bool plain_parent = state.plain;
+    state.plain = state.plain && name == "g" && std::all_of(a.list.begin(), a.list.end(), [](const auto& at) {
+                    return keeps_fill(at.first);
+                  });
+
     Node node;
     node.open_begin = i;
     node.open_end = end;
@@ -552,9 +581,24 @@ void SvgDocument::scan() const {
         node.box = world.box;
         node.bounded = std::isfinite(node.box.x0) && std::isfinite(node.box.y0) &&
                        std::isfinite(node.box.x1) && std::isfinite(node.box.y1);
+        // A rectangle turned by none of its transforms fills its box to the edge: its fill is the cover,
+        // the stroke drawn over it aside.
+        const bool plain = plain_parent && name == "rect" && opaque_colour(a.get("fill")) &&
+                           std::all_of(a.list.begin(), a.list.end(), [](const auto& at) {
+                             const std::string_view n = at.first;
+                             return keeps_fill(n) || n == "x" || n == "y" || n == "width" || n == "height";
+                           });
+        if (node.bounded && plain && m.b == 0 && m.c == 0 && local.box.x1 > local.box.x0 &&
+            local.box.y1 > local.box.y0) {
+          const double x0 = m.a * local.box.x0 + m.e, x1 = m.a * local.box.x1 + m.e;
+          const double y0 = m.d * local.box.y0 + m.f, y1 = m.d * local.box.y1 + m.f;
+          node.covers = true;
+          node.cover = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+        }
       }
     }
     const size_t index = nodes.size();
+    if (node.covers) covers.push_back(index);
     nodes.push_back(node);
     nodes[open.back()].children.push_back(index);
     if (!self_closing) {
@@ -564,6 +608,15 @@ void SvgDocument::scan() const {
     i = end;
   }
   nodes_ = std::move(nodes);
+  covers_ = std::move(covers);
+}
+
+size_t SvgDocument::first_visible(const Box& cull) const {
+  for (auto it = covers_.rbegin(); it != covers_.rend(); ++it) {
+    const Box& c = nodes_[*it].cover;
+    if (c.x0 <= cull.x0 && c.y0 <= cull.y0 && c.x1 >= cull.x1 && c.y1 >= cull.y1) return *it;
+  }
+  return 0;
 }
 
 // Walks the tree with a stack of its own: a picture may nest groups deeper than a worker's stack would take.
@@ -575,6 +628,7 @@ void SvgDocument::emit(const Box& cull, std::string& out, size_t& kept) const {
     size_t inner = 0;        // where its content begins
     size_t kept_before = 0;  // shapes kept before it
   };
+  const size_t first = first_visible(cull);
   std::vector<Open> open{{&nodes_[0]}};
   while (!open.empty()) {
     Open& top = open.back();
@@ -589,9 +643,11 @@ void SvgDocument::emit(const Box& cull, std::string& out, size_t& kept) const {
         out.append(text_, done.group->close_begin, done.group->close_end - done.group->close_begin);
       continue;
     }
-    const Node& node = nodes_[top.group->children[top.next++]];
+    const size_t index = top.group->children[top.next++];
+    const Node& node = nodes_[index];
     switch (node.kind) {
       case Node::Kind::Shape:
+        if (index < first) break;  // painted over
         if (node.bounded && (node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 ||
                              node.box.y0 > cull.y1))
           break;

@@ -10,7 +10,10 @@ namespace eng {
 // An SVG picture read once and drawn in parts. The rasteriser's cost grows with every shape it is handed,
 // wherever the shape lies, so region() writes the document for one rectangle of the picture with only the
 // shapes whose bounds come near it. Bounds are worked out for path, rect, circle, ellipse, line, polygon and
-// polyline under g elements with transforms; anything else is always kept. Safe to use from several
+// polyline under g elements with transforms; anything else is always kept. Shapes wholly painted over within
+// the rectangle are left out too: those drawn before a plain opaque rectangle (one colour, no opacity, no
+// rounded corners, under groups that only move, scale and stroke) that covers all of it, since the rasteriser
+// gives every pixel inside such a rectangle exactly its colour whatever lay beneath. Safe to use from several
 // threads at once.
 class SvgDocument {
  public:
@@ -44,21 +47,27 @@ class SvgDocument {
     size_t close_begin = 0, close_end = 0;  // the closing tag; both open_end for a self-closing one
     bool bounded = false;                   // a shape whose box is known
     Box box;                                // in root user units
+    bool covers = false;                    // a plain opaque rectangle, painting all of `cover`
+    Box cover;                              // in root user units
     std::vector<size_t> children;
   };
   void read_root();
   void scan() const;
+  // Shapes before this node index are painted over within the box (0: none).
+  size_t first_visible(const Box& cull) const;
   void emit(const Box& cull, std::string& out, size_t& kept) const;
 
   std::string text_;
   float width_ = 0, height_ = 0;
   double view_x_ = 0, view_y_ = 0, view_w_ = 0, view_h_ = 0;
   bool croppable_ = false;
+  bool plain_root_ = false;  // the root sets nothing on its shapes (opacity and the like)
   size_t root_begin_ = 0, root_open_end_ = 0;
   std::string root_attributes_;  // the root's attributes other than its size, viewBox and aspect rule
 
   mutable std::once_flag scanned_;
-  mutable std::vector<Node> nodes_;  // [0] is the root, once scanned
+  mutable std::vector<Node> nodes_;     // [0] is the root, once scanned
+  mutable std::vector<size_t> covers_;  // the nodes that cover, in document order
 };
 
 }  // namespace eng
