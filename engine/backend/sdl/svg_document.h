@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -13,8 +14,9 @@ namespace eng {
 // polyline under g elements with transforms; anything else is always kept. Shapes wholly painted over within
 // the rectangle are left out too: those drawn before a plain opaque rectangle (one colour, no opacity, no
 // rounded corners, under groups that only move, scale and stroke) that covers all of it, since the rasteriser
-// gives every pixel inside such a rectangle exactly its colour whatever lay beneath. Safe to use from several
-// threads at once.
+// gives every pixel inside such a rectangle exactly its colour whatever lay beneath. For the same reason such
+// a rectangle lying under later ones (the bands of a gradient) is cut short a little past where they begin.
+// Safe to use from several threads at once.
 class SvgDocument {
  public:
   explicit SvgDocument(std::string text);
@@ -49,13 +51,30 @@ class SvgDocument {
     Box box;                                // in root user units
     bool covers = false;                    // a plain opaque rectangle, painting all of `cover`
     Box cover;                              // in root user units
+    // Where a cover's height is written, and how its local y maps to root units (y' = scale_y y + move_y),
+    // so that its bottom can be cut where a later cover paints over the rest.
+    size_t height_begin = 0, height_end = 0;
+    size_t y_begin = 0, y_end = 0;  // empty without a y
+    double local_y = 0, scale_y = 0, move_y = 0;
     std::vector<size_t> children;
   };
   void read_root();
   void scan() const;
   // Shapes before this node index are painted over within the box (0: none).
   size_t first_visible(const Box& cull) const;
-  void emit(const Box& cull, std::string& out, size_t& kept) const;
+  // How the cover at `index` can be cut within the box, its lower part painted over by later covers
+  // (among `near`, those meeting the box): left out, or ended at `bottom` (root units), with a strip that
+  // keeps its bottom edge when `band`.
+  struct Cut {
+    bool hidden = false;
+    double bottom = std::numeric_limits<double>::infinity();
+    bool band = false;
+  };
+  Cut cut_of(size_t index, const Box& cull, double margin_x, double margin_y,
+             const std::vector<size_t>& near) const;
+  // Writes the cover as cut; false when it is to be written whole.
+  bool write_cut(const Node& node, const Cut& cut, double margin_y, std::string& out, size_t& kept) const;
+  void emit(const Box& cull, double margin_x, double margin_y, std::string& out, size_t& kept) const;
 
   std::string text_;
   float width_ = 0, height_ = 0;
