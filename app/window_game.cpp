@@ -28,7 +28,13 @@ int run_window_game(const Options& options) {
   // thread is joined before the window opens, so SDL never starts two subsystems at once.
   eng::Log audio_log;
   std::unique_ptr<eng::SdlAudio> audio;
-  std::jthread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
+  std::thread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
+  struct Joined {
+    std::thread& thread;
+    ~Joined() {
+      if (thread.joinable()) thread.join();
+    }
+  } joined{audio_opener};
 
   eng::Content content;
   std::string scene;
