@@ -2,7 +2,10 @@
 // several screen shapes, scanned where the pieces of a layer meet and along the sky.
 //  - The rail and the overhead wire run on level across every join of the track's layer, also in the
 //    seconds when one of its pieces sits 0.1 higher than the other (after the first wrap of one piece).
-//  - No one-pixel line, light or dark, at the joins of the nearest layer.
+//  - No one-pixel line, light or dark, at the joins of the nearest layer, not even a faint one a few levels
+//    off the flat colour around it.
+//  - Whatever the track's layer shows above the track runs on level across its joins: while one piece sits
+//    0.1 higher, a line meeting the edge (the grass line) would step by 7 pixels.
 //  - No hairline across the sky (the sky's colour bands, and the tiles it is rasterised in, meet cleanly).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kContent = fs::path(TRAIN_RIDE_SOURCE_DIR) / "content";
 constexpr float kPiece = 31.97f;
+// Where the art puts the main rail's top and the overhead wire.
+constexpr float kRailTop = -0.3f, kWire = 1.03f;
 
 struct Shot {
   int width = 0, height = 0;
@@ -66,6 +71,14 @@ void landscape_only(eng::World& world) {
   }
 }
 
+// Only the road layer and the track's layer (landscape_only first): nothing behind them shows through.
+void road_and_track_layers_only(eng::World& world) {
+  for (eng::Object* o : world.objects())
+    if (!o->parent() && o->live() && !o->tag().starts_with("bg00") && !o->tag().starts_with("bg01") &&
+        o->name() != "BgController")
+      o->set_shown(false);
+}
+
 // Where the pieces of a layer meet on screen (pixel columns), or none on screen.
 std::vector<int> joins(const eng::World& world, const std::string& layer, const eng::Input& in) {
   std::vector<int> out;
@@ -89,6 +102,22 @@ int brightest(const Shot& s, int x, int y0, int y1) {
     if (v > value) value = v, best = y;
   }
   return best;
+}
+
+// Rows of [y0, y1) that run flat across the join at column x (the columns four to each side agree with each
+// other and with their outer neighbours) where a column near the join is off that colour, however faintly.
+int faint_rows(const Shot& s, int x, int y0, int y1) {
+  int rows = 0;
+  for (int y = y0; y < y1; ++y) {
+    if (s.diff(x - 4, y, x + 4, y) > 1 || s.diff(x - 5, y, x - 4, y) > 1 || s.diff(x + 4, y, x + 5, y) > 1)
+      continue;
+    for (int cx = x - 3; cx <= x + 3; ++cx)
+      if (s.diff(cx, y, x - 4, y) > 2) {
+        ++rows;
+        break;
+      }
+  }
+  return rows;
 }
 
 class Seams : public testing::Test {
@@ -144,8 +173,8 @@ TEST_F(Seams, RailAndWireRunOnAndTheNearestLayerMeetsWithoutALine) {
       for (int x : joins(world, "bg01", in)) {
         ++track_joins;
         // Bands holding the rail's top and the wire, clear of the kerb and of the poles' arms.
-        const int rail0 = row_of(in, -1.15f), rail1 = row_of(in, -1.31f);
-        const int wire0 = row_of(in, 0.13f), wire1 = row_of(in, 0.03f);
+        const int rail0 = row_of(in, kRailTop + 0.1f), rail1 = row_of(in, kRailTop - 0.06f);
+        const int wire0 = row_of(in, kWire + 0.05f), wire1 = row_of(in, kWire - 0.05f);
         // A step would be 0.1 units, 7 pixels and more; a pixel either way is the line's smoothing over
         // what lies behind it.
         EXPECT_LE(std::abs(brightest(s, x - 4, rail0, rail1) - brightest(s, x + 4, rail0, rail1)), 1)
@@ -164,11 +193,10 @@ TEST_F(Seams, RailAndWireRunOnAndTheNearestLayerMeetsWithoutALine) {
       }
       for (int x : joins(world, "bg00", in)) {
         ++road_joins;
-        // Over the rail, the kerb, the road and the verge (the pavement's joints fall on the join by design):
-        // a column clearly unlike both its neighbours, which agree, is a line.
+        // Over the rail, the embankment, the kerb, the road, the pavement and the verge: a column clearly
+        // unlike both its neighbours, which agree, is a line.
         int lines = 0, rows = 0;
-        for (int y = row_of(in, -1.2f); y < h; ++y) {
-          if (y >= row_of(in, -3.15f) && y <= row_of(in, -3.65f)) continue;
+        for (int y = row_of(in, kRailTop + 0.05f); y < h; ++y) {
           ++rows;
           for (int cx = x - 1; cx <= x + 1; ++cx)
             if (s.diff(cx - 1, y, cx + 1, y) <= 2 && s.diff(cx, y, cx - 1, y) >= 20 &&
@@ -178,10 +206,50 @@ TEST_F(Seams, RailAndWireRunOnAndTheNearestLayerMeetsWithoutALine) {
             }
         }
         EXPECT_LT(lines, rows / 10) << where << ": a line at the join, column " << x;
+        // Where the road runs in flat colour across the join, the join takes that colour exactly: a picture
+        // whose edge column is not wholly covered lets what lies behind show through by a few levels.
+        EXPECT_EQ(faint_rows(s, x, row_of(in, kRailTop - 0.1f), h), 0)
+            << where << ": a faint column at " << x;
       }
     }
     EXPECT_GT(track_joins, 2) << w << "x" << h;
     EXPECT_GT(road_joins, 2) << w << "x" << h;
+  }
+}
+
+TEST_F(Seams, TheTrackLayersStepStaysHiddenBehindTheTrack) {
+  const std::pair<int, int> shapes[] = {{1280, 720}, {1024, 768}, {2520, 1080}};
+  for (auto [w, h] : shapes) {
+    eng::World world;
+    testing_support::FakeDevice device;
+    device.attach(world);
+    content.attach(world);
+    world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
+    ASSERT_TRUE(world.load_scene("MainScene"));
+    world.step();
+    landscape_only(world);
+    road_and_track_layers_only(world);
+    eng::RenderOptions options;
+    options.content_dir = kContent;
+    eng::PngRenderer camera(w, h, log, options);
+    const eng::Input& in = world.input();
+    int joins_seen = 0;
+    // From the first piece's wrap until the second's, one piece of the track's layer sits 0.1 higher.
+    for (int frame = 1; frame <= 1900; ++frame) {
+      world.step();
+      if (frame < 1000 || frame % 60 != 0) continue;
+      const Shot s = shoot(world, camera);
+      ASSERT_EQ(s.width, w);
+      for (int x : joins(world, "bg01", in)) {
+        ++joins_seen;
+        // Above the rail's top, the two sides of the join show the same rows: a grass line meeting the
+        // edge would stand 7 pixels higher on one side.
+        int differing = 0;
+        for (int y = 0; y < row_of(in, kRailTop); ++y) differing += s.diff(x - 3, y, x + 3, y) > 12;
+        EXPECT_LE(differing, 1) << w << "x" << h << " frame " << frame << ": a step at " << x;
+      }
+    }
+    EXPECT_GT(joins_seen, 2) << w << "x" << h;
   }
 }
 

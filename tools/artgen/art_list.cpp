@@ -32,7 +32,7 @@ Every list below gives each picture's size in world units.
 
 | picture | size | placed at | what lines up |
 |---|---|---|---|
-| trains/zairaisen_*, trains/shinkansen_* | about 6-10 x 1.6 | (0.9, -0.8) | wheels on the main rails at y -1.25 (the picture keeps 0.35 clear below the wheels); the front is on the left |
+| trains/zairaisen_*, trains/shinkansen_* | about 6-10 x 3.5 | (0.9, -0.8) | wheels on the main rails at y -0.3, on the embankment above every roof in the road's far lanes (the tallest reach -0.35); the train fills the upper 1.25 and the picture is clear below its wheels; the front is on the left |
 | trains/rear_zairaisen_* | about 3-4.4 x 0.6 | y 2.4 | wheels at y 2.11 on the far rails of layer 3; facing right (they run left to right); same livery as the main train of that index |
 | trains/rear_shinkansen_* | about 3-4.4 x 0.6 | y 2.4 | as above, facing left: the far bullet trains run right to left; both ends are noses |
 | cars/car_* | 1.6-2.6 x 0.9 | lane y | wheels on the bottom edge, so a car's wheels are at lane y - 0.45; every car faces left |
@@ -70,12 +70,13 @@ outline meets the edges at the same height with zero slope, no object crosses an
 | 4 | 2.5 | 2.6 | 1.2 to 3.8 | far hills (v1: sea with boats) |
 | 3 | 0.55 | 4.2 | -1.55 to 2.65 | fields; the far track, rails at 2.11, just under the rear trains |
 | 2 | 0.55 | 4.2 | -1.55 to 2.65 | houses and trees (v1: palms, huts, lighthouse; v2: snowy pines, snowmen), all below 2.05 so the rear train stays in view |
-| 1 | 1.0 (1.1 after a wrap) | 6.2 | -2.1 to 4.1 | the ground behind the main track: grass down behind the road, bushes, and the poles with their hangers, drawn for 1.1 |
-| 0 | 1.1 | 16.4 | -7.1 to 9.3 | the main track seen from the side: its rail (top at -1.25, where the wheels touch) on a strip of ballast, and the overhead wire (0.08); the road: far kerb at -1.40, a lane line at -1.82, double centre line at -2.35, near kerb at -3.05, pavement to -3.6, verge to the bottom of any screen from 4:3 to 21:9; transparent above the far kerb but for the rail and wire |
+| 1 | 1.0 (1.1 after a wrap) | 6.2 | -2.1 to 4.1 | the ground behind the main track: low grassy hills whose line meets both edges just below the rail's top (hidden behind the track at either height), bushes, and the poles with their hangers, drawn for 1.1 |
+| 0 | 1.1 | 16.4 | -7.1 to 9.3 | the main track seen from the side: its rail (top at -0.3, where the wheels touch) on a strip of ballast and a grassy embankment down to the road, and the overhead wire (1.03); the road: far kerb at -1.40, a lane line at -1.82, double centre line at -2.35, near kerb at -3.05, pavement to -3.6, verge to the bottom of any screen from 4:3 to 21:9; transparent above the rail but for the wire; every band runs past both edges and under the next band, so the pieces meet with no partly clear column or row |
 | sky | -0.8 | 16.4 (36 wide) | -9 to 7.4 | blue blend from 5.2 to -1.4, sun, clouds (v1 gulls, v2 snowflakes) |
 
 Layer 1 is created at height 1 and wraps to 1.1, so for a while one piece is 0.1 higher than the other at their
-join: nothing on it runs on across the join. The rail and the wire, which must join, are on layer 0.
+join: nothing on it that shows runs on across the join (its grass line ends behind the track). The rail and the
+wire, which must join, are on layer 0.
 
 ## Captions
 

@@ -44,10 +44,10 @@ const LayerSpec kLayers[6] = {
 constexpr double kSkyCentre = -0.8, kSkyHeight = 16.4, kSkyWidth = 36;
 // The sky's colour runs from the top of the 16:9 view's sky down to this height, flat above and below.
 constexpr double kSkyGradientTop = 5.2, kSkyGradientBottom = -1.4;
+// Layer 1's grass line meets its piece's edges this far (px) below the rail's top, hidden behind the track.
+constexpr double kGrassEndBelowRail = 5;
 // The verge's scenery stays where a 16:9 screen shows it.
 constexpr double kVergeSceneryBottom = -5.1;
-// The overhead wire over the main track.
-constexpr double kWireY = 0.08;
 
 struct Piece {
   Svg svg;
@@ -603,22 +603,22 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
 
 // Layer 1: the ground behind the main track, with bushes and the poles of the overhead wire. Layer 1 alone
 // sits 0.1 higher after its first wrap, so for a while its two pieces meet with a 0.1 step: nothing that
-// runs on across the join is drawn here, and the ground reaches down behind the road so that a step shows
-// only in the soft grass line far above the track. The track itself, seen from the side (its rail with
-// the wheels on top, on a strip of ballast), and the overhead wire are drawn on the road layer
-// (road_layer); the poles are drawn for the height after the wrap, 1.1.
+// runs on across the join may show. The grass line ends at both edges a little below the rail's top, behind
+// the track that the road layer draws in front (its rail, ballast and embankment, opaque from the rail's top
+// down), at either height; inside the piece it rises into low hills. The track itself and the overhead wire
+// are drawn on the road layer (road_layer); the poles are drawn for the height after the wrap, 1.1.
 void track_layer(Piece& p, Variant v, Rng& rng) {
   const Palette pal = palette(v);
   Svg& s = p.svg;
   const double lift = 0.1 * kPx;  // drawn for the height after the first wrap
   const double rail = p.Y(layout::kMainRailY) + lift;
-  const double bed_top = rail - 22;
-  const double wire = p.Y(kWireY) + lift;
-  // Ground behind the track, with bushes; the poles carry the wire over the trains.
-  auto back = ridge(rng, bed_top - 10, 8, 4, 24, 150, 300);
+  const double wire = p.Y(layout::kWireY) + lift;
+  // Ground behind the track, with bushes; the poles carry the wire over the trains, their feet behind the
+  // rail.
+  auto back = ridge(rng, rail + kGrassEndBelowRail, 14, 18, 40, 160, 320);
   for (int k = 0; k < 8; ++k) {
     const double px = (k + 0.5) * W / 8;
-    pole(s, px, bed_top + 4, wire);
+    pole(s, px, rail + 4, wire);
   }
   for (int k = 0; k < 18; ++k) {
     const double bx = rng.real(80, W - 80);
@@ -638,29 +638,61 @@ void track_layer(Piece& p, Variant v, Rng& rng) {
   }
 }
 
-// Layer 0: the road the cars drive on, its kerbs, the pavement and a verge down to the screen's bottom edge.
+// Layer 0: the main track on its embankment, the road the cars drive on, its kerbs, the pavement and a verge
+// down to the screen's bottom edge.
 void road_layer(Piece& p, Variant v, Rng& rng) {
   const Palette pal = palette(v);
   Svg& s = p.svg;
   const double top = p.Y(layout::kRoadTop), centre = p.Y(layout::kRoadCentre),
                bottom = p.Y(layout::kRoadBottom);
   const Colour asphalt = c(0x6b6f7a), kerb = c(0xdcdfe4);
+  // What runs the whole width reaches a little past both edges, so that a picture's first and last columns
+  // are wholly covered however it is scaled; and each band of the road runs on under the next one, so that
+  // no row where two meet is left partly clear. The two pieces then meet without a faint column.
+  auto band = [&](double y, double h, Colour col) { s.rect(-2, y, W + 4, h, Style::fill_of(col)); };
+  constexpr double under = 3;  // how far a band runs on under the one drawn after it
   // The main track's rail, its top where the trains' wheels touch, and the overhead wire: lines that must
   // join across every piece, so they are drawn here and not on the track's own layer (track_layer). A plain
-  // line looks the same at any scrolling rate.
-  const double rail = p.Y(layout::kMainRailY), wire = p.Y(kWireY);
-  s.rect(0, wire - 1, W, 3, Style::fill_of(c(0x5b6270)));
+  // line looks the same at any scrolling rate. The track runs on an embankment above the road, high enough
+  // that no vehicle in the far lanes reaches the train.
+  const double rail = p.Y(layout::kMainRailY), wire = p.Y(layout::kWireY);
+  band(wire - 1, 3, c(0x5b6270));
   const Colour ballast = v == Variant::Snow ? c(0xcfd6df) : c(0xb8a58a);
-  s.rect(0, rail + 4, W, top - rail, Style::fill_of(ballast));
-  s.rect(0, rail, W, 7, Style::fill_of(c(0x8d96a3)));
-  s.rect(0, rail, W, 2.4, Style::fill_of(c(0xe6ebf0)));
-  s.rect(0, top - 6, W, 8, Style::fill_of(kerb));
-  s.rect(0, top - 6, W, 2, Style::fill_of(c(0xf4f6f8)));
-  s.rect(0, top + 2, W, bottom - top - 2, Style::fill_of(asphalt));
-  s.rect(0, top + 6, W, 3, Style::fill_of(c(0xf4f4f4)));
-  s.rect(0, bottom - 9, W, 3, Style::fill_of(c(0xf4f4f4)));
-  s.rect(0, centre - 4, W, 3, Style::fill_of(c(0xffcf3f)));
-  s.rect(0, centre + 2, W, 3, Style::fill_of(c(0xffcf3f)));
+  const double bank_top = rail + 18;
+  band(rail + 4, bank_top - rail - 4 + under, ballast);
+  band(rail + 14, 4, ballast.darker(0.15));
+  band(rail, 7, c(0x8d96a3));
+  band(rail, 2.4, c(0xe6ebf0));
+  // The embankment's grassy slope down to the road, a shade darker towards its foot.
+  const Colour bank = pal.ground1;
+  band(bank_top, top - 6 - bank_top + under, bank);
+  band(bank_top, 3, bank.lighter(0.18));
+  band(top - 22, 16, bank.darker(0.08));
+  // Tufts and flowers on the slope, inside the piece.
+  for (int k = 0; k < 40; ++k) {
+    const double fx = rng.real(40, W - 40);
+    const double fy = rng.real(bank_top + 14, top - 30);
+    if (v == Variant::Snow) {
+      s.ellipse(fx, fy, rng.real(20, 40), 6, Style::fill_of(c(0xffffff)).outlined(c(0xdce6f2), 1.2));
+    } else if (v == Variant::Countryside && k % 3 == 0) {
+      flower(s, fx, fy, 4.5, kRoofs[rng.below(6)]);
+    } else {
+      s.path(Path()
+                 .move(fx - 8, fy + 6)
+                 .line(fx - 3, fy - 6)
+                 .line(fx, fy + 4)
+                 .line(fx + 4, fy - 8)
+                 .line(fx + 8, fy + 6),
+             Style::line(bank.darker(0.18), 2.4));
+    }
+  }
+  band(top - 6, 8 + under, kerb);
+  band(top - 6, 2, c(0xf4f6f8));
+  band(top + 2, bottom - top - 2 + under, asphalt);
+  band(top + 6, 3, c(0xf4f4f4));
+  band(bottom - 9, 3, c(0xf4f4f4));
+  band(centre - 4, 3, c(0xffcf3f));
+  band(centre + 2, 3, c(0xffcf3f));
   // Lane dashes, sixteen to a piece.
   const double lane = p.Y(-1.82);
   Path dashes;
@@ -668,17 +700,18 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
   s.path(dashes, Style::line(c(0xf4f4f4), 4));
   // Near kerb, pavement in 64 slabs, then the verge.
   const double pave_top = bottom + 8, pave_bottom = p.Y(-3.6);
-  s.rect(0, bottom, W, 8, Style::fill_of(kerb));
+  band(bottom, 8 + under, kerb);
   const Colour pave = v == Variant::Snow ? c(0xe6ecf3) : c(0xe8d9b5);
-  s.rect(0, pave_top, W, pave_bottom - pave_top, Style::fill_of(pave));
+  band(pave_top, pave_bottom - pave_top + under, pave);
+  // The joints between slabs, half a slab from each edge: the slabs at the join are as wide as the others.
   Path joints;
-  for (int k = 0; k < 64; ++k) joints.move(k * W / 64, pave_top).line(k * W / 64, pave_bottom);
+  for (int k = 0; k < 64; ++k)
+    joints.move((k + 0.5) * W / 64, pave_top).line((k + 0.5) * W / 64, pave_bottom);
   s.path(joints, Style::line(pave.darker(0.12), 2));
-  s.line(0, (pave_top + pave_bottom) / 2, W, (pave_top + pave_bottom) / 2, Style::line(pave.darker(0.12), 2));
-  s.rect(0, pave_bottom, W, p.bottom() - pave_bottom, Style::fill_of(pal.ground0));
+  band((pave_top + pave_bottom) / 2 - 1, 2, pave.darker(0.12));
+  band(pave_bottom, p.bottom() - pave_bottom, pal.ground0);
   if (v == Variant::Snow) {
     // Snow banks along both kerbs.
-    for (double bx : {0.0, 1.0}) (void)bx;
     std::vector<Pt> bank = ridge(rng, top - 4, 14, 4, 14, 80, 160);
     std::vector<Pt> poly = bank;
     poly.push_back({W, top + 2});

@@ -7,10 +7,14 @@ namespace artgen::layout {
 inline constexpr double kPixelsPerUnit = 100;
 inline constexpr double kPieceWidth = 31.97;
 
-// Main train: placed at y -0.8; its picture is 1.6 tall, so the wheels touch the rails at this height.
+// Main train: placed at y -0.8. Its wheels touch the rails at kMainRailY, on an embankment above every roof
+// that passes in the road's far lanes (the tallest reach -0.35), so no vehicle ever covers the train. The
+// picture is centred on its place: 3.5 tall, the train in its upper 1.25 with the rest clear below.
 inline constexpr double kMainTrainY = -0.8;
-inline constexpr double kMainTrainHeight = 1.6;
-inline constexpr double kMainRailY = -1.25;
+inline constexpr double kMainTrainHeight = 3.5;
+inline constexpr double kMainRailY = -0.3;
+// The overhead wire, over the trains' pantographs.
+inline constexpr double kWireY = 1.03;
 // Rear train: placed at y 2.4, picture 0.6 tall, rails one pixel above its bottom edge.
 inline constexpr double kRearTrainY = 2.4;
 inline constexpr double kRearTrainHeight = 0.6;

@@ -181,11 +181,14 @@ void SdlRenderer::plan(Item& item) {
   const float tw = static_cast<float>(picture->width);
   const float th = static_cast<float>(picture->height);
   if (std::fabs(tw - w) <= 1 && std::fabs(th - h) <= 1) {
-    // Within a pixel of its texture: drawn pixel for pixel, which spares the renderer a stretch.
+    // Within a pixel of its texture: drawn pixel for pixel, which spares the renderer a stretch. It covers
+    // the whole pixels its own size reaches from there, which may leave out the texture's last column or
+    // row: two pictures side by side (the pieces of a landscape layer) then meet exactly, and no column is
+    // drawn twice (a partly clear pixel drawn twice shows as a dot).
     p.left = std::round(p.cx - tw * 0.5f);
     p.top = std::round(p.cy - th * 0.5f);
-    p.width = tw;
-    p.height = th;
+    p.width = std::clamp(std::round(p.cx - tw * 0.5f + w) - p.left, 1.0f, tw);
+    p.height = std::clamp(std::round(p.cy - th * 0.5f + h) - p.top, 1.0f, th);
   } else {
     p.left = p.cx - w * 0.5f;
     p.top = p.cy - h * 0.5f;
@@ -286,7 +289,7 @@ void SdlRenderer::draw_picture(const Placement& p) {
                                     tile.bands.size() == 1 && tile.bands[0].opaque && tile.bands[0].y0 == 0 &&
                                         tile.bands[0].y1 == tile.height};
     for (const ImageTextures::Band& band : stretched ? std::span(&whole, 1) : std::span(tile.bands)) {
-      const SDL_Rect src{0, band.y0, tile.width, band.y1 - band.y0};
+      SDL_Rect src{0, band.y0, tile.width, band.y1 - band.y0};
       // Opaque rows unturned and unfaded cover their whole box: a plain copy, no blending.
       const bool copy = band.opaque && !turned && p.a == 255;
       SDL_SetTextureBlendMode(tile.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -303,6 +306,19 @@ void SdlRenderer::draw_picture(const Placement& p) {
       const auto [x0, x1] = across.pixels(tile.x, tile.x + tile.width);
       const auto [y0, y1] = down.pixels(tile.y + band.y0, tile.y + band.y1);
       if (x1 <= x0 || y1 <= y0) continue;
+      if (!stretched) {
+        // Drawn pixel for pixel, a picture may stop short of its texture's last column or row (see plan):
+        // that part of the texture is left out, on the side its mirroring puts at the end.
+        const int cut_x = src.w - (x1 - x0), cut_y = src.h - (y1 - y0);
+        if (cut_x > 0) {
+          src.w -= cut_x;
+          if (p.mirror_x) src.x += cut_x;
+        }
+        if (cut_y > 0) {
+          src.h -= cut_y;
+          if (p.mirror_y) src.y += cut_y;
+        }
+      }
       const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
       if (flip == 0)
         SDL_RenderCopy(renderer_, tile.texture, &src, &dst);  // the fast path of the software renderer

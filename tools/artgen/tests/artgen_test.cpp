@@ -174,7 +174,7 @@ TEST(Catalogue, SizesFitWherePicturesArePlaced) {
       EXPECT_EQ(s.height, 60) << name;
       EXPECT_GT(s.width, 250) << name;
     } else if (name.starts_with("trains/")) {
-      EXPECT_EQ(s.height, 160) << name;
+      EXPECT_EQ(s.height, 350) << name;  // the train in the upper 1.25, clear below down to the road
       EXPECT_GE(s.width, 600) << name;
       EXPECT_LE(s.width, 1024) << name;
     } else if (name.starts_with("cars/")) {

@@ -367,6 +367,31 @@ TEST_F(RenderFixture, TiledPicturesJoinWithoutASeam) {
   }
 }
 
+// Two pieces of a layer, 23.5 pixels wide each and side by side, half see-through: wherever they stand, they
+// meet with no column drawn by both (it would show brighter) and none by neither (the black background).
+TEST_F(RenderFixture, PicturesSideBySideMeetWithNoColumnDrawnTwice) {
+  std::ofstream(dir_ / "glass.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"47\" height=\"20\" "
+                                       "viewBox=\"0 0 47 20\"><rect width=\"47\" height=\"20\" "
+                                       "fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
+  images_["glass"] = Image{"glass", "glass.svg", 2.35f, 1};
+  for (const bool mirrored : {false, true})
+    for (int step = 0; step < 10; ++step) {
+      SCOPED_TRACE(std::string(mirrored ? "mirrored" : "as drawn") + ", offset " + std::to_string(step));
+      world_.clear_scene();
+      const float x = -2 + 0.037f * static_cast<float>(step);  // 0.37 of a pixel further each time
+      for (float at : {x, x + 2.35f})
+        sprite("glass", {at, 0, 0}).set_local_scale({mirrored ? -1.0f : 1.0f, 1, 1});
+      render();
+      const int row = kHeight / 2;
+      const int first = static_cast<int>(std::lround((x - 1.175f) * 10 + kWidth / 2));
+      const int last = static_cast<int>(std::lround((x + 2.35f + 1.175f) * 10 + kWidth / 2)) - 1;
+      const Rgb one = pixel(first + 5, row);
+      EXPECT_GT(one.r, 60);
+      for (int column = first + 1; column < last; ++column)
+        EXPECT_LE(std::abs(pixel(column, row).r - one.r), 2) << "column " << column;
+    }
+}
+
 // A frame buffer drawn by one SdlRenderer frame after frame, as the window keeps one.
 class Canvas {
  public:
