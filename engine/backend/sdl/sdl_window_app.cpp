@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -46,6 +49,20 @@ int no_display(const std::string& what) {
   return kNoDisplayExitCode;
 }
 
+// Without a graphics device node the system's OpenGL can only be a software rasteriser (Mesa's llvmpipe):
+// loading it takes about a tenth of a second and 90 MB before the first frame, and it draws no faster than
+// SDL's own software renderer, which the drawing is tuned for and the screenshots use. SDL would also try
+// OpenGL for the window's framebuffer. A choice set in SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION
+// still wins.
+void prefer_software_without_gpu() {
+  if (std::strcmp(SDL_GetPlatform(), "Linux") != 0) return;
+  std::error_code ec;
+  for (const char* node : {"/dev/dri", "/dev/nvidiactl"})
+    if (std::filesystem::exists(node, ec)) return;
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 // Owns the window and its renderer; SDL's video goes down with it.
 struct Screen {
   SDL_Window* window = nullptr;
@@ -63,6 +80,7 @@ int run_window(World& world, const WindowOptions& options) {
   // Touch drives the pointer itself: no mouse events made from touches, nor touches made from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  prefer_software_without_gpu();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("SDL video");
   Screen screen;
   if (!shows_on_screen()) {
@@ -84,11 +102,14 @@ int run_window(World& world, const WindowOptions& options) {
   const bool vsynced =
       SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 
+  startup_mark("window open");
+
   RenderOptions render;
   render.content_dir = options.content_dir;
   render.background = options.background;
   render.picture_wait = kPictureWait;
   SdlRenderer drawer(screen.renderer, world.log(), render);
+  startup_mark("fonts open");
   SdlPointer pointer;
 
   const double dt = world.clock().frame_time();
@@ -101,6 +122,7 @@ int run_window(World& world, const WindowOptions& options) {
   bool paced = vsynced;
   double work = dt;  // the average time of one pass of the loop, sleep left out
   uint64_t steps_run = 0;
+  bool first_frame = true;  // marked for start-up timing
 
   for (bool running = true; running;) {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -171,7 +193,10 @@ int run_window(World& world, const WindowOptions& options) {
     if (pending < 0) pending = 0;
 
     drawer.draw(world, pixel_w, pixel_h);
+    if (first_frame) startup_mark("first frame drawn");
     SDL_RenderPresent(screen.renderer);
+    if (first_frame) startup_mark("first frame presented");
+    first_frame = false;
     // Vsync paces the loop only if presenting waits for the display; some drivers claim it and do not.
     work = work * 0.9 + 0.1 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     paced = vsynced && work > dt * 0.4;
