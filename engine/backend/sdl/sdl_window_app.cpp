@@ -101,6 +101,8 @@ int run_window(World& world, const WindowOptions& options) {
   bool paced = vsynced;
   double work = dt;  // the average time of one pass of the loop, sleep left out
   uint64_t steps_run = 0;
+  uint64_t frames_drawn = 0;
+  const Uint64 opened = last;
 
   for (bool running = true; running;) {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -166,12 +168,14 @@ int run_window(World& world, const WindowOptions& options) {
       world.step();
       world.input().begin_frame();  // a press is seen by one step only
       pending -= dt;
-      if (options.max_frames && ++steps_run >= options.max_frames) running = false;
+      ++steps_run;
+      if (options.max_frames && steps_run >= options.max_frames) running = false;
     }
     if (pending < 0) pending = 0;
 
     drawer.draw(world, pixel_w, pixel_h);
     SDL_RenderPresent(screen.renderer);
+    ++frames_drawn;
     // Vsync paces the loop only if presenting waits for the display; some drivers claim it and do not.
     work = work * 0.9 + 0.1 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
     paced = vsynced && work > dt * 0.4;
@@ -182,6 +186,12 @@ int run_window(World& world, const WindowOptions& options) {
       if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
     }
   }
+  // What the loop did, for measuring it: a frame drawn per world step is the goal.
+  char said[160];
+  std::snprintf(said, sizeof said, "window: %llu world steps and %llu frames drawn in %.1f s",
+                static_cast<unsigned long long>(steps_run), static_cast<unsigned long long>(frames_drawn),
+                static_cast<double>(SDL_GetPerformanceCounter() - opened) / frequency);
+  world.log().info(said);
   return 0;
 }
 
