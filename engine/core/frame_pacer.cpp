@@ -37,9 +37,14 @@ FramePass FramePacer::begin_pass(double now) {
   FramePass pass;
   for (; pending_ >= frame_time_ * kDueShare; pending_ -= frame_time_) ++pass.steps;
   pending_ = std::max(0.0, pending_);
-  pass.draw = pass.steps > 0 || redraw_;
-  redraw_ = false;
+  pass.draw = take_redraw() || pass.steps > 0;
   return pass;
+}
+
+bool FramePacer::take_redraw() {
+  const bool asked = redraw_;
+  redraw_ = false;
+  return asked;
 }
 
 void FramePacer::skip_time(double now) {

@@ -29,6 +29,9 @@ class FramePacer {
   void skip_time(double now);
   // The shown picture is gone (an expose, a window event): the next pass draws even without a step.
   void request_redraw() { redraw_ = true; }
+  // For a loop that steps on its own (a replay steps once per shown frame): whether a redraw was asked for
+  // since the last pass, which this ends.
+  bool take_redraw();
   // The size of the screen in pixels; a new size needs a redraw.
   void set_screen_size(int width, int height);
   // A pass drew and presented, taking pass_time seconds from its start to the end of the present.
