@@ -106,6 +106,7 @@ void BM_RideLogicFrame(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(world.object_count());
   world.clear_scene();
 }
-BENCHMARK(BM_RideLogicFrame)->Unit(benchmark::kMicrosecond);
+// A fixed count of frames, so that every run sees the same ride.
+BENCHMARK(BM_RideLogicFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace
