@@ -117,11 +117,11 @@ int run_window(World& world, const WindowOptions& options) {
   uint64_t frames_drawn = 0;
 
   for (bool running = true; running;) {
-    const double start = seconds();
     const bool was_paused = paused;
     SDL_Event event;
     // While minimised or in the background nothing is drawn or stepped: wait for the next event.
     if (paused && SDL_WaitEvent(&event)) SDL_PushEvent(&event);
+    const double start = seconds();
     while (SDL_PollEvent(&event)) {
       switch (event.type) {
         case SDL_QUIT:
