@@ -45,11 +45,16 @@ class ImageTextures {
     int y0 = 0, y1 = 0;
     bool opaque = false;
   };
+  // Tile pixels [x0, x1) x [y0, y1) that are all wholly opaque: whatever lies under them does not show.
+  struct OpaqueBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
   struct Tile {
     int x = 0, y = 0, width = 0, height = 0;  // its place in the picture, in pixels
     bool ready = false;                       // rasterised (an empty tile is ready with no texture)
     SDL_Texture* texture = nullptr;           // the whole tile; null when wholly transparent
     std::vector<Band> bands;
+    std::vector<OpaqueBox> opaque;  // a few large boxes, not every opaque pixel
 
    private:
     friend class ImageTextures;
@@ -104,6 +109,7 @@ class ImageTextures {
     SDL_Surface* surface = nullptr;  // null when the tile could not be drawn
     std::string error;
     std::vector<Band> bands;
+    std::vector<OpaqueBox> opaque;
   };
   std::shared_ptr<Picture::Source> source(const std::string& file);
   void whole(Picture& picture, SDL_Surface* surface);

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -80,13 +82,179 @@ struct Axis {
   }
 };
 
+using Box = SdlRenderer::Box;
+
+bool meets(const Box& a, const Box& b) {
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+bool holds(const Box& outer, const Box& inner) {
+  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+Box common(const Box& a, const Box& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+bool empty(const Box& b) {
+  return b.x1 <= b.x0 || b.y1 <= b.y0;
+}
+
+// The whole pixels a float rectangle may touch, with a pixel to spare on each side.
+Box around(float x0, float y0, float x1, float y1) {
+  return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+          static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+// The pixels a rectangle turned by `degrees` about (px, py) may touch, whichever way SDL turns it.
+Box turned_around(float x, float y, float w, float h, float px, float py, float degrees) {
+  const float c = std::fabs(std::cos(degrees * kDegToRad)), s = std::fabs(std::sin(degrees * kDegToRad));
+  // A corner at (dx, dy) from the pivot lands within |dx| c + |dy| s across and |dx| s + |dy| c down.
+  const float left = px - x, right = x + w - px, top = py - y, bottom = y + h - py;
+  const float reach_x = std::max(left, right) * c + std::max(top, bottom) * s;
+  const float reach_y = std::max(left, right) * s + std::max(top, bottom) * c;
+  return around(px - reach_x - 1, py - reach_y - 1, px + reach_x + 1, py + reach_y + 1);
+}
+
+// What the boxes in `over` leave of `box`, in at most kMaxParts parts; false when it falls into more.
+constexpr size_t kMaxParts = 16;
+struct Parts {
+  std::array<Box, kMaxParts> box;
+  size_t n = 0;
+  bool add(const Box& b) {
+    if (n == kMaxParts) return false;
+    box[n++] = b;
+    return true;
+  }
+};
+bool left_visible(const Box& box, const std::vector<Box>& over, Parts& out) {
+  out.n = 0;
+  out.add(box);
+  for (const Box& o : over) {
+    if (!meets(o, box)) continue;
+    Parts next;
+    for (size_t k = 0; k < out.n; ++k) {
+      const Box& b = out.box[k];
+      if (!meets(b, o)) {
+        if (!next.add(b)) return false;
+        continue;
+      }
+      // The rows above and below o, then beside it in between.
+      const int y0 = std::max(b.y0, o.y0), y1 = std::min(b.y1, o.y1);
+      if ((b.y0 < o.y0 && !next.add({b.x0, b.y0, b.x1, o.y0})) ||
+          (o.y1 < b.y1 && !next.add({b.x0, o.y1, b.x1, b.y1})) ||
+          (b.x0 < o.x0 && !next.add({b.x0, y0, o.x0, y1})) ||
+          (o.x1 < b.x1 && !next.add({o.x1, y0, b.x1, y1})))
+        return false;
+    }
+    out = next;
+    if (out.n == 0) break;
+  }
+  return true;
+}
+
+// Adds an opaque box to those that hide what is drawn before them: joined with one it continues, left out
+// when one holds it already. At most kMaxHiding are kept, which only ever hides less.
+constexpr size_t kMaxHiding = 256;
+void hide_under(std::vector<Box>& hiding, Box b) {
+  if (empty(b)) return;
+  for (size_t i = 0; i < hiding.size();) {
+    const Box& e = hiding[i];
+    if (holds(e, b)) return;
+    const bool rows = e.y0 == b.y0 && e.y1 == b.y1 && e.x0 <= b.x1 && b.x0 <= e.x1;
+    const bool columns = e.x0 == b.x0 && e.x1 == b.x1 && e.y0 <= b.y1 && b.y0 <= e.y1;
+    if (holds(b, e) || rows || columns) {
+      b = {std::min(e.x0, b.x0), std::min(e.y0, b.y0), std::max(e.x1, b.x1), std::max(e.y1, b.y1)};
+      hiding[i] = hiding.back();
+      hiding.pop_back();
+      i = 0;  // the larger box may join others now
+      continue;
+    }
+    ++i;
+  }
+  if (hiding.size() < kMaxHiding) hiding.push_back(b);
+}
+
+// Whether SDL's software blending gives exactly the source where the source pixel is wholly opaque (at full
+// alpha, tinted or not), as a copy without blending does, into both kinds of frame buffer: then the opaque
+// pixels of a blended picture hide what lies under them too.
+bool blending_keeps_opaque_pixels() {
+  static const bool keeps = [] {
+    constexpr int kWidth = 7;  // odd: blitters that work on pairs of pixels finish with a single one
+    const Uint32 source[kWidth] = {0xFF000000u, 0xFFFFFFFFu, 0xFF123456u, 0xFFFE0180u,
+                                   0xFF7F7F7Fu, 0xFF00FF00u, 0xFF808081u};
+    const Uint32 under[kWidth] = {0x00FFFFFFu, 0x7F808080u, 0xFD010203u, 0x10FF00FFu,
+                                  0xFFFFFFFFu, 0x01000000u, 0x80FF8000u};
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 100, 50, 255}};
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+      for (const SDL_Color& tint : tints) {
+        Uint32 out[2][kWidth] = {};
+        for (int blend = 0; blend < 2; ++blend) {
+          SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, format);
+          SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+          SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                              SDL_TEXTUREACCESS_STATIC, kWidth, 1)
+                                          : nullptr;
+          bool drawn = false;
+          if (texture) {
+            std::memcpy(target->pixels, under, sizeof under);
+            SDL_UpdateTexture(texture, nullptr, source, sizeof source);
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, 255);
+            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            drawn =
+                SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 && SDL_RenderFlush(renderer) == 0;
+            if (drawn) std::memcpy(out[blend], target->pixels, sizeof under);
+            SDL_DestroyTexture(texture);
+          }
+          if (renderer) SDL_DestroyRenderer(renderer);
+          if (target) SDL_FreeSurface(target);
+          if (!drawn) return false;
+        }
+        const Uint32 mask = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+        for (int i = 0; i < kWidth; ++i)
+          if ((out[0][i] & mask) != (out[1][i] & mask)) return false;
+      }
+    return true;
+  }();
+  return keeps;
+}
+
+// The calls of one copy, as SDL takes them.
+void send_call(SDL_Renderer* renderer, const SdlRenderer::Call& c) {
+  if (c.picture) SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(c.texture, c.a);
+  if (c.picture) SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const SDL_Rect src{c.sx, c.sy, c.sw, c.sh};
+  const SDL_Rect* from = c.sw > 0 ? &src : nullptr;
+  const auto flip = static_cast<SDL_RendererFlip>(c.flip);
+  if (c.kind == SdlRenderer::Call::kCopy || c.kind == SdlRenderer::Call::kCopyEx) {
+    const SDL_Rect dst{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
+                       static_cast<int>(c.h)};
+    if (c.kind == SdlRenderer::Call::kCopy)
+      SDL_RenderCopy(renderer, c.texture, from, &dst);
+    else
+      SDL_RenderCopyEx(renderer, c.texture, from, &dst, c.angle, nullptr, flip);
+    return;
+  }
+  const SDL_FRect dst{c.x, c.y, c.w, c.h};
+  const SDL_FPoint pivot{c.pivot_x, c.pivot_y};
+  if (c.kind == SdlRenderer::Call::kCopyF)
+    SDL_RenderCopyF(renderer, c.texture, from, &dst);
+  else
+    SDL_RenderCopyExF(renderer, c.texture, from, &dst, c.angle, c.centred ? nullptr : &pivot, flip);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, RenderOptions options)
     : renderer_(renderer),
       options_(std::move(options)),
       images_(renderer, log, options_.content_dir, {options_.tile, options_.workers}),
-      texts_(renderer, log, options_.content_dir) {}
+      texts_(renderer, log, options_.content_dir) {
+  // Only the software renderer's pixels are known well enough to say what hides what.
+  SDL_RendererInfo info;
+  skip_hidden_ = options_.skip_hidden && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  blend_keeps_opaque_ = skip_hidden_ && blending_keeps_opaque_pixels();
+}
 
 void SdlRenderer::collect(const Object& o, const Affine& parent, float parent_rotation,
                           const Vec3& parent_scale, bool ui) {
@@ -141,8 +309,17 @@ void SdlRenderer::draw(const World& world, int width, int height) {
                                            std::chrono::duration<double>(options_.picture_wait));
   images_.finish(deadline);
 
-  for (const Item& item : world_items_) draw_item(item);
-  for (const Item& item : ui_items_) draw_item(item);
+  // Then every copy is planned in drawing order, those hidden by opaque pictures drawn later are left out,
+  // and the rest go to SDL.
+  planned_.clear();
+  opaque_.clear();
+  parts_.clear();
+  owners_.clear();
+  tiles_.clear();
+  for (const Item& item : world_items_) plan_copies(item);
+  for (const Item& item : ui_items_) plan_copies(item);
+  if (skip_hidden_) leave_out_hidden();
+  send();
 
   if (draws_ % kSweepEvery == 0) {
     images_.drop_unused(kMaxAge, kTileAge);
@@ -261,13 +438,34 @@ void SdlRenderer::plan(Item& item) {
   placements_.push_back(p);
 }
 
-void SdlRenderer::draw_item(const Item& item) {
-  if (item.placement >= 0) draw_picture(placements_[static_cast<size_t>(item.placement)]);
-  if (item.object->text()) draw_text(item);
+void SdlRenderer::plan_copies(const Item& item) {
+  if (item.placement >= 0) {
+    owners_.push_back({});
+    plan_picture(placements_[static_cast<size_t>(item.placement)], static_cast<int>(owners_.size() - 1));
+  }
+  if (item.object->text()) {
+    owners_.push_back({true});
+    plan_text(item, static_cast<int>(owners_.size() - 1));
+  }
 }
 
-void SdlRenderer::draw_picture(const Placement& p) {
-  ++stats_.sprites_drawn;
+void SdlRenderer::add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin) {
+  Planned p;
+  p.call = call;
+  // Pixels outside the view never show: a copy is hidden when what it shows of the view is.
+  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
+  p.box = common(box, view);
+  if (empty(p.box)) p.box = box;  // wholly outside: left to SDL, as before
+  p.owner = owner;
+  p.tile = tile;
+  p.in_parts = in_parts;
+  p.opaque_begin = opaque_begin;
+  p.opaque_end = opaque_.size();
+  planned_.push_back(p);
+  owners_[static_cast<size_t>(owner)].planned = true;
+}
+
+void SdlRenderer::plan_picture(const Placement& p, int owner) {
   const ImageTextures::Picture& picture = *p.picture;
   const bool turned = p.angle != 0;
   const int flip = (p.mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (p.mirror_y ? SDL_FLIP_VERTICAL : 0);
@@ -275,45 +473,144 @@ void SdlRenderer::draw_picture(const Placement& p) {
   const Axis down{p.top, p.height, p.ky, picture.height, p.mirror_y};
   // A stretched tile is copied whole: stretching its bands apart would filter each on its own.
   const bool stretched = p.kx != 1 || p.ky != 1;
+  // What a copy makes wholly opaque hides what was drawn under it. Only unturned, unmirrored, unfaded
+  // copies count, and of stretched ones only wholly opaque tiles (copied without blending).
+  const bool hides = skip_hidden_ && !turned && flip == 0 && p.a == 255;
+  Call call;
+  call.r = p.r;
+  call.g = p.g;
+  call.b = p.b;
+  call.a = p.a;
+  call.flip = static_cast<uint8_t>(flip);
   for (size_t i = p.shown_begin; i < p.shown_end; ++i) {
     const int index = shown_tiles_[i];
     const ImageTextures::Tile& tile = picture.tile(index % picture.cols, index / picture.cols);
     if (!tile.texture) continue;  // not ready in time, or wholly transparent
-    ++stats_.tiles_drawn;
-    SDL_SetTextureColorMod(tile.texture, p.r, p.g, p.b);
-    SDL_SetTextureAlphaMod(tile.texture, p.a);
+    const int tile_id = static_cast<int>(tiles_.size());
+    tiles_.push_back(0);
+    call.texture = tile.texture;
     const ImageTextures::Band whole{0, tile.height,
                                     tile.bands.size() == 1 && tile.bands[0].opaque && tile.bands[0].y0 == 0 &&
                                         tile.bands[0].y1 == tile.height};
     for (const ImageTextures::Band& band : stretched ? std::span(&whole, 1) : std::span(tile.bands)) {
-      const SDL_Rect src{0, band.y0, tile.width, band.y1 - band.y0};
+      call.sx = 0;
+      call.sy = band.y0;
+      call.sw = tile.width;
+      call.sh = band.y1 - band.y0;
       // Opaque rows unturned and unfaded cover their whole box: a plain copy, no blending.
-      const bool copy = band.opaque && !turned && p.a == 255;
-      SDL_SetTextureBlendMode(tile.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      call.blend = !(band.opaque && !turned && p.a == 255);
       if (turned) {
         const auto [x0, x1] = across.span(tile.x, tile.x + tile.width);
         const auto [y0, y1] = down.span(tile.y + band.y0, tile.y + band.y1);
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        const SDL_FPoint pivot{p.cx - dst.x, p.cy - dst.y};
+        call.kind = Call::kCopyExF;
+        call.x = x0;
+        call.y = y0;
+        call.w = x1 - x0;
+        call.h = y1 - y0;
+        call.pivot_x = p.cx - x0;
+        call.pivot_y = p.cy - y0;
         // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-        SDL_RenderCopyExF(renderer_, tile.texture, &src, &dst, -p.angle, &pivot,
-                          static_cast<SDL_RendererFlip>(flip));
+        call.angle = -p.angle;
+        add(call, turned_around(x0, y0, x1 - x0, y1 - y0, p.cx, p.cy, p.angle), owner, tile_id, false,
+            opaque_.size());
         continue;
       }
       const auto [x0, x1] = across.pixels(tile.x, tile.x + tile.width);
       const auto [y0, y1] = down.pixels(tile.y + band.y0, tile.y + band.y1);
       if (x1 <= x0 || y1 <= y0) continue;
-      const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-      if (flip == 0)
-        SDL_RenderCopy(renderer_, tile.texture, &src, &dst);  // the fast path of the software renderer
-      else
-        SDL_RenderCopyEx(renderer_, tile.texture, &src, &dst, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+      // The software renderer's fast path without a flip; with one, a pixel to spare around it.
+      call.kind = flip == 0 ? Call::kCopy : Call::kCopyEx;
+      call.centred = true;
+      call.angle = 0;
+      call.x = static_cast<float>(x0);
+      call.y = static_cast<float>(y0);
+      call.w = static_cast<float>(x1 - x0);
+      call.h = static_cast<float>(y1 - y0);
+      const Box dst{x0, y0, x1, y1};
+      const size_t opaque_begin = opaque_.size();
+      if (hides && !call.blend) {
+        opaque_.push_back(dst);
+      } else if (hides && !stretched && blend_keeps_opaque_) {
+        for (const ImageTextures::OpaqueBox& o : tile.opaque) {
+          const Box rows = common({o.x0, o.y0, o.x1, o.y1}, {0, band.y0, tile.width, band.y1});
+          if (!empty(rows))
+            opaque_.push_back({x0 + rows.x0, y0 + rows.y0 - band.y0, x0 + rows.x1, y0 + rows.y1 - band.y0});
+        }
+      }
+      add(call, flip == 0 ? dst : Box{x0 - 1, y0 - 1, x1 + 1, y1 + 1}, owner, tile_id,
+          flip == 0 && !stretched, opaque_begin);
     }
   }
 }
 
-void SdlRenderer::draw_text(const Item& item) {
+void SdlRenderer::leave_out_hidden() {
+  // From the last copy back to the first: each is hidden by the opaque boxes of the copies after it.
+  constexpr size_t kMaxDrawnParts = 6;  // a copy in more parts than this is drawn whole: fewer calls
+  hiding_.clear();
+  Parts left;
+  for (size_t i = planned_.size(); i-- > 0;) {
+    Planned& p = planned_[i];
+    if (left_visible(p.box, hiding_, left)) {
+      if (left.n == 0) {
+        p.hidden = true;
+        continue;  // its opaque boxes lie under those that hide it
+      }
+      const bool whole = left.n == 1 && left.box[0].x0 == p.box.x0 && left.box[0].y0 == p.box.y0 &&
+                         left.box[0].x1 == p.box.x1 && left.box[0].y1 == p.box.y1;
+      if (!whole && p.in_parts && left.n <= kMaxDrawnParts) {
+        p.parts_begin = parts_.size();
+        parts_.insert(parts_.end(), left.box.begin(), left.box.begin() + static_cast<long>(left.n));
+        p.parts_end = parts_.size();
+      }
+    }
+    for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) hide_under(hiding_, opaque_[k]);
+  }
+}
+
+void SdlRenderer::send() {
+  calls_.clear();
+  for (const Planned& p : planned_) {
+    if (p.hidden) {
+      ++stats_.copies_covered;
+      continue;
+    }
+    owners_[static_cast<size_t>(p.owner)].shown = true;
+    if (p.tile >= 0) tiles_[static_cast<size_t>(p.tile)] = 1;
+    if (p.parts_end == p.parts_begin) {
+      calls_.push_back(p.call);
+      continue;
+    }
+    // Pixel for pixel: each part is the same part of the texture.
+    ++stats_.copies_clipped;
+    for (size_t k = p.parts_begin; k < p.parts_end; ++k) {
+      const Box& b = parts_[k];
+      Call c = p.call;
+      c.sx += b.x0 - static_cast<int>(p.call.x);
+      c.sy += b.y0 - static_cast<int>(p.call.y);
+      c.sw = b.x1 - b.x0;
+      c.sh = b.y1 - b.y0;
+      c.x = static_cast<float>(b.x0);
+      c.y = static_cast<float>(b.y0);
+      c.w = static_cast<float>(c.sw);
+      c.h = static_cast<float>(c.sh);
+      calls_.push_back(c);
+    }
+  }
+  for (const Call& c : calls_) send_call(renderer_, c);
+  stats_.copies = calls_.size();
+  for (const Owner& o : owners_) {
+    const bool covered = o.planned && !o.shown;
+    if (o.label)
+      stats_.labels_covered += covered;
+    else if (covered)
+      ++stats_.sprites_covered;
+    else
+      ++stats_.sprites_drawn;
+  }
+  for (const uint8_t shown : tiles_) stats_.tiles_drawn += shown;
+}
+
+void SdlRenderer::plan_text(const Item& item, int owner) {
   const TextLabel& label = *item.object->text();
   const AnimPose pose = pose_of(*item.object);
   const float alpha = std::clamp(label.color.a * pose.alpha, 0.0f, 1.0f);
@@ -354,11 +651,21 @@ void SdlRenderer::draw_text(const Item& item) {
       dst.x = std::round(dst.x);
       dst.y = std::round(dst.y);
     }
-    SDL_SetTextureAlphaMod(line.texture, channel(alpha));
-    if (angle == 0)
-      SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, line.texture, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
+    Call call;
+    call.picture = false;
+    call.texture = line.texture;
+    call.a = channel(alpha);
+    call.kind = angle == 0 ? Call::kCopyF : Call::kCopyExF;
+    call.x = dst.x;
+    call.y = dst.y;
+    call.w = dst.w;
+    call.h = dst.h;
+    call.angle = -angle;
+    call.centred = true;
+    const Box box = angle == 0 ? around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)
+                               : turned_around(dst.x, dst.y, dst.w, dst.h, dst.x + dst.w * 0.5f,
+                                               dst.y + dst.h * 0.5f, angle);
+    add(call, box, owner, -1, false, opaque_.size());
   }
 }
 
