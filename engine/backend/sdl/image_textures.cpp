@@ -23,35 +23,35 @@ constexpr int kMinBand = 8;
 constexpr float kPriorityStep = 64;
 // The rasteriser's anti-aliasing reaches a pixel past a shape's edge; shapes this near a tile are kept.
 constexpr float kCullMarginPixels = 2;
-// A tile records at most this many opaque boxes, each adding at least kMinOpaqueArea pixels; its rows are
-// judged in at most kOpaqueRowGroups groups, so that a round picture costs no more than a square one.
-constexpr int kOpaqueBoxes = 4;
-constexpr long kMinOpaqueArea = 256;
-constexpr size_t kOpaqueRowGroups = 64;
+// A tile records at most this many opaque (or clear) boxes, each adding at least kMinBoxArea pixels; its
+// rows are judged in at most kRowGroups groups, so that a round picture costs no more than a square one.
+constexpr int kMaxBoxes = 6;
+constexpr long kMinBoxArea = 128;
+constexpr size_t kRowGroups = 64;
 
-// Rows [y0, y1) whose pixels [x0, x1) are all opaque (x0 == x1: none are).
-struct OpaqueRows {
+// Rows [y0, y1) whose pixels [x0, x1) are all opaque, or all clear (x0 == x1: none are).
+struct RowSpan {
   int y0, y1, x0, x1;
 };
 
-long area(const ImageTextures::OpaqueBox& b) {
+long area(const ImageTextures::Box& b) {
   return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
 }
 
-long overlap(const ImageTextures::OpaqueBox& a, const ImageTextures::OpaqueBox& b) {
+long overlap(const ImageTextures::Box& a, const ImageTextures::Box& b) {
   const int w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
   return w > 0 && h > 0 ? static_cast<long>(w) * h : 0;
 }
 
-// A few large boxes of wholly opaque pixels, from each row's longest opaque run: each box is the one that
-// adds the most pixels the boxes before it do not hold. Groups of rows are narrowed to what all of their
-// rows hold, which only ever leaves opaque pixels out.
-std::vector<ImageTextures::OpaqueBox> opaque_boxes(std::vector<OpaqueRows> rows) {
-  if (rows.size() > kOpaqueRowGroups) {
-    const size_t per = (rows.size() + kOpaqueRowGroups - 1) / kOpaqueRowGroups;
-    std::vector<OpaqueRows> grouped;
+// A few large boxes from each row's longest run of opaque (or clear) pixels: each box is the one that adds
+// the most pixels the boxes before it do not hold. Groups of rows are narrowed to what all of their rows
+// hold, which only ever leaves pixels out.
+std::vector<ImageTextures::Box> boxes_of(std::vector<RowSpan> rows) {
+  if (rows.size() > kRowGroups) {
+    const size_t per = (rows.size() + kRowGroups - 1) / kRowGroups;
+    std::vector<RowSpan> grouped;
     for (size_t i = 0; i < rows.size(); i += per) {
-      OpaqueRows g = rows[i];
+      RowSpan g = rows[i];
       for (size_t j = i + 1; j < std::min(rows.size(), i + per); ++j) {
         g.y1 = rows[j].y1;
         g.x0 = std::max(g.x0, rows[j].x0);
@@ -62,26 +62,26 @@ std::vector<ImageTextures::OpaqueBox> opaque_boxes(std::vector<OpaqueRows> rows)
     }
     rows = std::move(grouped);
   }
-  std::vector<ImageTextures::OpaqueBox> boxes;
-  for (int k = 0; k < kOpaqueBoxes; ++k) {
-    ImageTextures::OpaqueBox best;
-    long best_gain = kMinOpaqueArea - 1;
+  std::vector<ImageTextures::Box> boxes;
+  for (int k = 0; k < kMaxBoxes; ++k) {
+    ImageTextures::Box best;
+    long best_gain = kMinBoxArea - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
       int x0 = rows[i].x0, x1 = rows[i].x1;
       for (size_t j = i; j < rows.size() && x0 < x1; ++j) {
         x0 = std::max(x0, rows[j].x0);
         x1 = std::min(x1, rows[j].x1);
         if (x1 <= x0) break;
-        const ImageTextures::OpaqueBox b{x0, rows[i].y0, x1, rows[j].y1};
+        const ImageTextures::Box b{x0, rows[i].y0, x1, rows[j].y1};
         long gain = area(b);
-        for (const ImageTextures::OpaqueBox& held : boxes) gain -= overlap(b, held);
+        for (const ImageTextures::Box& held : boxes) gain -= overlap(b, held);
         if (gain > best_gain) {
           best = b;
           best_gain = gain;
         }
       }
     }
-    if (best_gain < kMinOpaqueArea) break;
+    if (best_gain < kMinBoxArea) break;
     boxes.push_back(best);
   }
   return boxes;
@@ -282,7 +282,7 @@ void ImageTextures::rasterise(const Picture::Source& source, float scale, const 
 
 // Brings the top-left width x height of the surface into the renderer's format and finds its bands, the
 // rows to draw: wholly transparent rows are skipped, runs of opaque rows copied without blending. Also
-// finds a few boxes of wholly opaque pixels, which hide what is drawn under them.
+// finds a few boxes of wholly opaque pixels, which hide what is drawn under them, and of clear ones.
 void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& out) {
   if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
     // The rasteriser's RGBA bytes: swapping red and blue in place gives the software renderer's ARGB.
@@ -309,7 +309,7 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
     int y0, y1;
   };
   std::vector<Run> runs;
-  std::vector<OpaqueRows> opaque_rows;
+  std::vector<RowSpan> opaque_rows, clear_rows;
   for (int y = 0; y < height; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
@@ -323,24 +323,31 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
       runs.back().y1 = y + 1;
     else
       runs.push_back({kind, y, y + 1});
-    // The row's longest run of wholly opaque pixels.
-    int x0 = 0, x1 = kind == kOpaque ? width : 0;
-    if (kind == kMixed)
-      for (int x = 0, start = -1; x <= width; ++x) {
-        if (x < width && (row[x] >> 24) == 0xFF) {
-          if (start < 0) start = x;
-        } else if (start >= 0) {
-          if (x - start > x1 - x0) {
-            x0 = start;
-            x1 = x;
+    // The row's longest runs of wholly opaque and of clear pixels.
+    RowSpan opaque{y, y + 1, 0, kind == kOpaque ? width : 0}, clear{y, y + 1, 0, kind == kClear ? width : 0};
+    if (kind == kMixed) {
+      auto longest = [&](RowSpan& span, auto in_run) {
+        for (int x = 0, start = -1; x <= width; ++x) {
+          if (x < width && in_run(row[x] >> 24)) {
+            if (start < 0) start = x;
+          } else if (start >= 0) {
+            if (x - start > span.x1 - span.x0) {
+              span.x0 = start;
+              span.x1 = x;
+            }
+            start = -1;
           }
-          start = -1;
         }
-      }
-    if (!opaque_rows.empty() && opaque_rows.back().x0 == x0 && opaque_rows.back().x1 == x1)
-      opaque_rows.back().y1 = y + 1;
-    else
-      opaque_rows.push_back({y, y + 1, x0, x1});
+      };
+      longest(opaque, [](Uint32 alpha) { return alpha == 0xFF; });
+      longest(clear, [](Uint32 alpha) { return alpha == 0; });
+    }
+    for (auto [spans, span] : {std::pair{&opaque_rows, opaque}, std::pair{&clear_rows, clear}}) {
+      if (!spans->empty() && spans->back().x0 == span.x0 && spans->back().x1 == span.x1)
+        spans->back().y1 = y + 1;
+      else
+        spans->push_back(span);
+    }
   }
   // Short runs inside are blended with their neighbours (always correct, and fewer copies); then runs of
   // one kind are joined.
@@ -361,7 +368,8 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
     SDL_FreeSurface(surface);  // nothing to show: no texture
     return;
   }
-  out.opaque = opaque_boxes(std::move(opaque_rows));
+  out.opaque = boxes_of(std::move(opaque_rows));
+  out.clear = boxes_of(std::move(clear_rows));
   out.surface = surface;
 }
 
@@ -415,6 +423,7 @@ void ImageTextures::finish_tile(Finished& done) {
   tile->texture = texture;
   tile->bands = std::move(done.bands);
   tile->opaque = std::move(done.opaque);
+  tile->clear = std::move(done.clear);
   ++textures_;
   texture_pixels_ += static_cast<size_t>(tile->width) * static_cast<size_t>(rows);
 }
@@ -452,6 +461,7 @@ void ImageTextures::release(Tile& tile) {
   tile.ready = false;
   tile.bands.clear();
   tile.opaque.clear();
+  tile.clear.clear();
   tile.job = tile.ticket = 0;
 }
 

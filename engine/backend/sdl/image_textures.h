@@ -45,8 +45,8 @@ class ImageTextures {
     int y0 = 0, y1 = 0;
     bool opaque = false;
   };
-  // Tile pixels [x0, x1) x [y0, y1) that are all wholly opaque: whatever lies under them does not show.
-  struct OpaqueBox {
+  // Tile pixels [x0, x1) x [y0, y1).
+  struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
   struct Tile {
@@ -54,7 +54,9 @@ class ImageTextures {
     bool ready = false;                       // rasterised (an empty tile is ready with no texture)
     SDL_Texture* texture = nullptr;           // the whole tile; null when wholly transparent
     std::vector<Band> bands;
-    std::vector<OpaqueBox> opaque;  // a few large boxes, not every opaque pixel
+    // A few large boxes of wholly opaque pixels (whatever lies under them does not show) and of wholly
+    // clear ones (drawing them changes nothing); not every such pixel.
+    std::vector<Box> opaque, clear;
 
    private:
     friend class ImageTextures;
@@ -109,7 +111,7 @@ class ImageTextures {
     SDL_Surface* surface = nullptr;  // null when the tile could not be drawn
     std::string error;
     std::vector<Band> bands;
-    std::vector<OpaqueBox> opaque;
+    std::vector<Box> opaque, clear;
   };
   std::shared_ptr<Picture::Source> source(const std::string& file);
   void whole(Picture& picture, SDL_Surface* surface);

@@ -84,12 +84,6 @@ struct Axis {
 
 using Box = SdlRenderer::Box;
 
-bool meets(const Box& a, const Box& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-bool holds(const Box& outer, const Box& inner) {
-  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
-}
 Box common(const Box& a, const Box& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
@@ -111,65 +105,6 @@ Box turned_around(float x, float y, float w, float h, float px, float py, float 
   const float reach_x = std::max(left, right) * c + std::max(top, bottom) * s;
   const float reach_y = std::max(left, right) * s + std::max(top, bottom) * c;
   return around(px - reach_x - 1, py - reach_y - 1, px + reach_x + 1, py + reach_y + 1);
-}
-
-// What the boxes in `over` leave of `box`, in at most kMaxParts parts; false when it falls into more.
-constexpr size_t kMaxParts = 16;
-struct Parts {
-  std::array<Box, kMaxParts> box;
-  size_t n = 0;
-  bool add(const Box& b) {
-    if (n == kMaxParts) return false;
-    box[n++] = b;
-    return true;
-  }
-};
-bool left_visible(const Box& box, const std::vector<Box>& over, Parts& out) {
-  out.n = 0;
-  out.add(box);
-  for (const Box& o : over) {
-    if (!meets(o, box)) continue;
-    Parts next;
-    for (size_t k = 0; k < out.n; ++k) {
-      const Box& b = out.box[k];
-      if (!meets(b, o)) {
-        if (!next.add(b)) return false;
-        continue;
-      }
-      // The rows above and below o, then beside it in between.
-      const int y0 = std::max(b.y0, o.y0), y1 = std::min(b.y1, o.y1);
-      if ((b.y0 < o.y0 && !next.add({b.x0, b.y0, b.x1, o.y0})) ||
-          (o.y1 < b.y1 && !next.add({b.x0, o.y1, b.x1, b.y1})) ||
-          (b.x0 < o.x0 && !next.add({b.x0, y0, o.x0, y1})) ||
-          (o.x1 < b.x1 && !next.add({o.x1, y0, b.x1, y1})))
-        return false;
-    }
-    out = next;
-    if (out.n == 0) break;
-  }
-  return true;
-}
-
-// Adds an opaque box to those that hide what is drawn before them: joined with one it continues, left out
-// when one holds it already. At most kMaxHiding are kept, which only ever hides less.
-constexpr size_t kMaxHiding = 256;
-void hide_under(std::vector<Box>& hiding, Box b) {
-  if (empty(b)) return;
-  for (size_t i = 0; i < hiding.size();) {
-    const Box& e = hiding[i];
-    if (holds(e, b)) return;
-    const bool rows = e.y0 == b.y0 && e.y1 == b.y1 && e.x0 <= b.x1 && b.x0 <= e.x1;
-    const bool columns = e.x0 == b.x0 && e.x1 == b.x1 && e.y0 <= b.y1 && b.y0 <= e.y1;
-    if (holds(b, e) || rows || columns) {
-      b = {std::min(e.x0, b.x0), std::min(e.y0, b.y0), std::max(e.x1, b.x1), std::max(e.y1, b.y1)};
-      hiding[i] = hiding.back();
-      hiding.pop_back();
-      i = 0;  // the larger box may join others now
-      continue;
-    }
-    ++i;
-  }
-  if (hiding.size() < kMaxHiding) hiding.push_back(b);
 }
 
 // Whether SDL's software blending gives exactly the source where the source pixel is wholly opaque (at full
@@ -281,7 +216,6 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), channel(bg.a));
   SDL_RenderClear(renderer_);
-
   world_items_.clear();
   ui_items_.clear();
   for (const Object* o : world.objects())
@@ -313,6 +247,7 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   // and the rest go to SDL.
   planned_.clear();
   opaque_.clear();
+  clear_.clear();
   parts_.clear();
   owners_.clear();
   tiles_.clear();
@@ -449,7 +384,8 @@ void SdlRenderer::plan_copies(const Item& item) {
   }
 }
 
-void SdlRenderer::add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin) {
+void SdlRenderer::add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin,
+                      size_t clear_begin) {
   Planned p;
   p.call = call;
   // Pixels outside the view never show: a copy is hidden when what it shows of the view is.
@@ -461,6 +397,8 @@ void SdlRenderer::add(const Call& call, Box box, int owner, int tile, bool in_pa
   p.in_parts = in_parts;
   p.opaque_begin = opaque_begin;
   p.opaque_end = opaque_.size();
+  p.clear_begin = clear_begin;
+  p.clear_end = clear_.size();
   planned_.push_back(p);
   owners_[static_cast<size_t>(owner)].planned = true;
 }
@@ -512,7 +450,7 @@ void SdlRenderer::plan_picture(const Placement& p, int owner) {
         // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
         call.angle = -p.angle;
         add(call, turned_around(x0, y0, x1 - x0, y1 - y0, p.cx, p.cy, p.angle), owner, tile_id, false,
-            opaque_.size());
+            opaque_.size(), clear_.size());
         continue;
       }
       const auto [x0, x1] = across.pixels(tile.x, tile.x + tile.width);
@@ -527,43 +465,63 @@ void SdlRenderer::plan_picture(const Placement& p, int owner) {
       call.w = static_cast<float>(x1 - x0);
       call.h = static_cast<float>(y1 - y0);
       const Box dst{x0, y0, x1, y1};
+      // A box of the tile's pixels, within this band, on screen (pixel for pixel).
+      auto put = [&](std::vector<Box>& into, const ImageTextures::Box& o) {
+        const Box rows = common({o.x0, o.y0, o.x1, o.y1}, {0, band.y0, tile.width, band.y1});
+        if (!empty(rows))
+          into.push_back({x0 + rows.x0, y0 + rows.y0 - band.y0, x0 + rows.x1, y0 + rows.y1 - band.y0});
+      };
       const size_t opaque_begin = opaque_.size();
       if (hides && !call.blend) {
         opaque_.push_back(dst);
       } else if (hides && !stretched && blend_keeps_opaque_) {
-        for (const ImageTextures::OpaqueBox& o : tile.opaque) {
-          const Box rows = common({o.x0, o.y0, o.x1, o.y1}, {0, band.y0, tile.width, band.y1});
-          if (!empty(rows))
-            opaque_.push_back({x0 + rows.x0, y0 + rows.y0 - band.y0, x0 + rows.x1, y0 + rows.y1 - band.y0});
-        }
+        for (const ImageTextures::Box& o : tile.opaque) put(opaque_, o);
       }
+      const size_t clear_begin = clear_.size();
+      if (skip_hidden_ && flip == 0 && !stretched)
+        for (const ImageTextures::Box& o : tile.clear) put(clear_, o);
       add(call, flip == 0 ? dst : Box{x0 - 1, y0 - 1, x1 + 1, y1 + 1}, owner, tile_id,
-          flip == 0 && !stretched, opaque_begin);
+          flip == 0 && !stretched, opaque_begin, clear_begin);
     }
   }
 }
 
 void SdlRenderer::leave_out_hidden() {
-  // From the last copy back to the first: each is hidden by the opaque boxes of the copies after it.
-  constexpr size_t kMaxDrawnParts = 6;  // a copy in more parts than this is drawn whole: fewer calls
-  hiding_.clear();
-  Parts left;
+  // From the last copy back to the first: each is hidden by the opaque boxes of the copies after it. One
+  // partly hidden is drawn in parts when that spares more pixels than the further calls cost.
+  constexpr size_t kMaxDrawnParts = 12;
+  constexpr long kCallBlended = 64, kCallCopied = 1024;  // what a call costs, in pixels blended or copied
+  auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
+  cover_.reset(static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height)));
+  Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];
-    if (left_visible(p.box, hiding_, left)) {
+    if (cover_.visible(p.box, left)) {
+      // What is partly hidden is drawn without its own clear boxes too (they change nothing).
+      const bool partly = left.n != 1 || area(left.box[0]) < area(p.box);
+      if (partly && p.in_parts && left.n > 0) {
+        Cover::Parts less = left;
+        bool cut = true;
+        for (size_t k = p.clear_begin; k < p.clear_end && cut && less.n > 0; ++k)
+          cut = Cover::take_out(less, clear_[k]);
+        if (cut) left = less;
+      }
       if (left.n == 0) {
         p.hidden = true;
         continue;  // its opaque boxes lie under those that hide it
       }
-      const bool whole = left.n == 1 && left.box[0].x0 == p.box.x0 && left.box[0].y0 == p.box.y0 &&
-                         left.box[0].x1 == p.box.x1 && left.box[0].y1 == p.box.y1;
-      if (!whole && p.in_parts && left.n <= kMaxDrawnParts) {
-        p.parts_begin = parts_.size();
-        parts_.insert(parts_.end(), left.box.begin(), left.box.begin() + static_cast<long>(left.n));
-        p.parts_end = parts_.size();
+      if (partly && p.in_parts && left.n <= kMaxDrawnParts) {
+        long spared = area(p.box);
+        for (size_t k = 0; k < left.n; ++k) spared -= area(left.box[k]);
+        const long call = p.call.blend ? kCallBlended : kCallCopied;
+        if (spared > 0 && spared >= call * static_cast<long>(left.n - 1)) {
+          p.parts_begin = parts_.size();
+          parts_.insert(parts_.end(), left.box, left.box + left.n);
+          p.parts_end = parts_.size();
+        }
       }
     }
-    for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) hide_under(hiding_, opaque_[k]);
+    for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) cover_.add(opaque_[k]);
   }
 }
 
@@ -665,7 +623,7 @@ void SdlRenderer::plan_text(const Item& item, int owner) {
     const Box box = angle == 0 ? around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)
                                : turned_around(dst.x, dst.y, dst.w, dst.h, dst.x + dst.w * 0.5f,
                                                dst.y + dst.h * 0.5f, angle);
-    add(call, box, owner, -1, false, opaque_.size());
+    add(call, box, owner, -1, false, opaque_.size(), clear_.size());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/cover.h"
 #include "engine/backend/sdl/image_textures.h"
 #include "engine/backend/sdl/text_textures.h"
 #include "engine/backend/sdl/view.h"
@@ -87,9 +88,7 @@ class SdlRenderer {
   // The calls of the last frame, in order, after the clear.
   const std::vector<Call>& last_calls() const { return calls_; }
 
-  struct Box {  // screen pixels [x0, x1) x [y0, y1)
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  };
+  using Box = Cover::Box;  // screen pixels
   size_t cached_textures() const { return images_.size() + texts_.size(); }
   const ImageTextures& images() const { return images_; }
 
@@ -123,8 +122,9 @@ class SdlRenderer {
   // A copy the frame means to make, before the hidden ones are left out.
   struct Planned {
     Call call;
-    Box box;                                  // every pixel it may change (within the view)
+    Box box{};                                // every pixel it may change (within the view)
     size_t opaque_begin = 0, opaque_end = 0;  // the boxes it makes wholly opaque, in opaque_
+    size_t clear_begin = 0, clear_end = 0;    // boxes of it that change nothing, in clear_
     size_t parts_begin = 0, parts_end = 0;    // when partly hidden, drawn in these parts of parts_
     int owner = 0;                            // its sprite or label, in owners_
     int tile = -1;                            // its tile, in tiles_ (-1: a line of text)
@@ -142,7 +142,8 @@ class SdlRenderer {
   void plan_copies(const Item& item);
   void plan_picture(const Placement& p, int owner);
   void plan_text(const Item& item, int owner);
-  void add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin);
+  void add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin,
+           size_t clear_begin);
   void leave_out_hidden();
   void send();
 
@@ -161,8 +162,8 @@ class SdlRenderer {
   bool skip_hidden_ = false;                 // asked for, and the renderer is a software one
   bool blend_keeps_opaque_ = false;          // a blended copy of an opaque pixel gives exactly that pixel
   std::vector<Planned> planned_;
-  std::vector<Box> opaque_;
-  std::vector<Box> hiding_;  // while leaving out: the opaque boxes drawn later
+  std::vector<Box> opaque_, clear_;
+  Cover cover_;  // while leaving out: the opaque boxes drawn later
   std::vector<Box> parts_;
   std::vector<Owner> owners_;
   std::vector<uint8_t> tiles_;  // per planned tile: some copy of it is drawn
