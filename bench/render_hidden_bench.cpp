@@ -8,7 +8,9 @@
 //   step with 20 popups and with none ("logic20_us", "logic0_us").
 // - BareReplay: the ride without popups against a bare SDL loop that makes the same calls (the calls of
 //   each frame recorded, then replayed with SDL_RenderClear and SDL_RenderCopy(Ex)(F) alone, no engine): the
-//   limit drawing can reach. "ride_vs_bare" is the ride's drawing time against the replay's.
+//   limit drawing can reach. "ride_vs_bare" is the ride's drawing time against the replay of its calls;
+//   "ride_all_vs_bare_all" the same with everything drawn (as before), and "ride_vs_bare_all" the ride
+//   against the replay of the calls it made before hidden copies were left out.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -132,19 +134,29 @@ void BareReplay(benchmark::State& state) {
   std::vector<std::unique_ptr<Ride>> rides;
   for (const bool skip : {true, false}) rides.push_back(ride_with_popups(0, skip));
   std::vector<double> ride_ms[2], bare_ms[2];
+  std::vector<Call> last[2];
   for (auto _ : state)
     for (int frame = 0; frame < kFrames; ++frame)
       for (size_t i = 0; i < rides.size(); ++i) {
         Ride& ride = *rides[i];
         ride.world.step();
+        // Every other frame the replay goes first (the calls of the frame before, whose textures the
+        // drawer still holds), so that neither finds the textures warm from the other more often.
+        const bool replay_first = frame % 2 == 1;
         auto start = std::chrono::steady_clock::now();
+        if (replay_first) {
+          replay(ride.renderer, last[i]);
+          bare_ms[i].push_back(ms_since(start));
+          start = std::chrono::steady_clock::now();
+        }
         ride.draw();
         ride_ms[i].push_back(ms_since(start));
-        // The same frame again, from its recorded calls: the textures are the drawer's, still held.
-        const std::vector<Call> calls = ride.drawer->last_calls();
-        start = std::chrono::steady_clock::now();
-        replay(ride.renderer, calls);
-        bare_ms[i].push_back(ms_since(start));
+        last[i] = ride.drawer->last_calls();
+        if (!replay_first) {
+          start = std::chrono::steady_clock::now();
+          replay(ride.renderer, last[i]);
+          bare_ms[i].push_back(ms_since(start));
+        }
       }
   state.counters["ride_ms"] = median(ride_ms[0]);
   state.counters["bare_ms"] = median(bare_ms[0]);

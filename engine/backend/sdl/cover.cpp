@@ -85,6 +85,9 @@ void Cover::insert(const Box& b) {
 }
 
 bool Cover::take_out(Parts& parts, const Box& o) {
+  size_t first = 0;
+  while (first < parts.n && !meets(parts.box[first], o)) ++first;
+  if (first == parts.n) return true;  // nothing to take out
   Parts next;
   for (size_t k = 0; k < parts.n; ++k) {
     const Box& b = parts.box[k];
@@ -108,7 +111,7 @@ bool Cover::take_out(Parts& parts, const Box& o) {
 bool Cover::visible(const Box& box, Parts& out) const {
   out.n = 0;
   add_part(out, box);
-  if (cells_.empty()) return true;
+  if (live_ == 0) return true;
   const Cells in = cells_of(box);
   for (int r = in.r0; r <= in.r1; ++r)
     for (int c = in.c0; c <= in.c1; ++c)

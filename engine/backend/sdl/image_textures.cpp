@@ -23,10 +23,11 @@ constexpr int kMinBand = 8;
 constexpr float kPriorityStep = 64;
 // The rasteriser's anti-aliasing reaches a pixel past a shape's edge; shapes this near a tile are kept.
 constexpr float kCullMarginPixels = 2;
-// A tile records at most this many opaque (or clear) boxes, each adding at least kMinBoxArea pixels; its
-// rows are judged in at most kRowGroups groups, so that a round picture costs no more than a square one.
-constexpr int kMaxBoxes = 6;
-constexpr long kMinBoxArea = 128;
+// A tile records at most this many opaque (or clear) boxes, each adding at least kMinBoxArea pixels (or an
+// eighth of a small tile); its rows are judged in at most kRowGroups groups, so that a round picture costs
+// no more than a square one.
+constexpr int kMaxBoxes = 3;
+constexpr long kMinBoxArea = 512;
 constexpr size_t kRowGroups = 64;
 
 // Rows [y0, y1) whose pixels [x0, x1) are all opaque, or all clear (x0 == x1: none are).
@@ -46,7 +47,7 @@ long overlap(const ImageTextures::Box& a, const ImageTextures::Box& b) {
 // A few large boxes from each row's longest run of opaque (or clear) pixels: each box is the one that adds
 // the most pixels the boxes before it do not hold. Groups of rows are narrowed to what all of their rows
 // hold, which only ever leaves pixels out.
-std::vector<ImageTextures::Box> boxes_of(std::vector<RowSpan> rows) {
+std::vector<ImageTextures::Box> boxes_of(std::vector<RowSpan> rows, long min_area) {
   if (rows.size() > kRowGroups) {
     const size_t per = (rows.size() + kRowGroups - 1) / kRowGroups;
     std::vector<RowSpan> grouped;
@@ -65,7 +66,7 @@ std::vector<ImageTextures::Box> boxes_of(std::vector<RowSpan> rows) {
   std::vector<ImageTextures::Box> boxes;
   for (int k = 0; k < kMaxBoxes; ++k) {
     ImageTextures::Box best;
-    long best_gain = kMinBoxArea - 1;
+    long best_gain = min_area - 1;
     for (size_t i = 0; i < rows.size(); ++i) {
       int x0 = rows[i].x0, x1 = rows[i].x1;
       for (size_t j = i; j < rows.size() && x0 < x1; ++j) {
@@ -81,7 +82,7 @@ std::vector<ImageTextures::Box> boxes_of(std::vector<RowSpan> rows) {
         }
       }
     }
-    if (best_gain < kMinBoxArea) break;
+    if (best_gain < min_area) break;
     boxes.push_back(best);
   }
   return boxes;
@@ -368,8 +369,9 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
     SDL_FreeSurface(surface);  // nothing to show: no texture
     return;
   }
-  out.opaque = boxes_of(std::move(opaque_rows));
-  out.clear = boxes_of(std::move(clear_rows));
+  const long min_area = std::min(kMinBoxArea, static_cast<long>(width) * height / 8);
+  out.opaque = boxes_of(std::move(opaque_rows), min_area);
+  out.clear = boxes_of(std::move(clear_rows), min_area);
   out.surface = surface;
 }
 
