@@ -107,49 +107,70 @@ Box turned_around(float x, float y, float w, float h, float px, float py, float 
   return around(px - reach_x - 1, py - reach_y - 1, px + reach_x + 1, py + reach_y + 1);
 }
 
-// Whether SDL's software blending gives exactly the source where the source pixel is wholly opaque (at full
-// alpha, tinted or not), as a copy without blending does, into both kinds of frame buffer: then the opaque
-// pixels of a blended picture hide what lies under them too.
-bool blending_keeps_opaque_pixels() {
-  static const bool keeps = [] {
-    constexpr int kWidth = 7;  // odd: blitters that work on pairs of pixels finish with a single one
-    const Uint32 source[kWidth] = {0xFF000000u, 0xFFFFFFFFu, 0xFF123456u, 0xFFFE0180u,
+// What SDL's software blending does, found out once by trying it on a few pixels: whether a blended copy
+// of a wholly opaque pixel (at full alpha, tinted or not) gives exactly that pixel, as a copy without
+// blending does (then the opaque pixels of a blended picture hide what lies under them too), and whether a
+// blended wholly clear pixel leaves the one under it as it was (then a copy may be drawn without its clear
+// parts). Both kinds of frame buffer are tried.
+struct BlendFacts {
+  bool opaque_replaces = true;
+  bool clear_keeps = true;
+};
+
+constexpr int kProbe = 7;  // odd: blitters that work on pairs of pixels finish with a single one
+const Uint32 kUnder[kProbe] = {0x00FFFFFFu, 0x7F808080u, 0xFD010203u, 0x10FF00FFu,
+                               0xFFFFFFFFu, 0x01000000u, 0x80FF8000u};
+
+// One copy of `source` over kUnder in a frame buffer of `format`; false when SDL could not draw it.
+bool probe(Uint32 format, const Uint32* source, SDL_Color tint, Uint8 alpha, bool blend, Uint32* out) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kProbe, 1, 32, format);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  SDL_Texture* texture =
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kProbe, 1)
+               : nullptr;
+  bool drawn = false;
+  if (texture) {
+    std::memcpy(target->pixels, kUnder, sizeof kUnder);
+    SDL_UpdateTexture(texture, nullptr, source, sizeof kUnder);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    drawn = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 && SDL_RenderFlush(renderer) == 0;
+    if (drawn) std::memcpy(out, target->pixels, sizeof kUnder);
+    SDL_DestroyTexture(texture);
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+  return drawn;
+}
+
+const BlendFacts& blend_facts() {
+  static const BlendFacts facts = [] {
+    const Uint32 opaque[kProbe] = {0xFF000000u, 0xFFFFFFFFu, 0xFF123456u, 0xFFFE0180u,
                                    0xFF7F7F7Fu, 0xFF00FF00u, 0xFF808081u};
-    const Uint32 under[kWidth] = {0x00FFFFFFu, 0x7F808080u, 0xFD010203u, 0x10FF00FFu,
-                                  0xFFFFFFFFu, 0x01000000u, 0x80FF8000u};
+    const Uint32 clear[kProbe] = {0x00000000u, 0x00FFFFFFu, 0x00123456u, 0x00FE0180u,
+                                  0x007F7F7Fu, 0x0000FF00u, 0x00808081u};
     const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 100, 50, 255}};
-    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+    BlendFacts f;
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+      const Uint32 mask = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+      auto same = [&](const Uint32* a, const Uint32* b) {
+        for (int i = 0; i < kProbe; ++i)
+          if ((a[i] & mask) != (b[i] & mask)) return false;
+        return true;
+      };
       for (const SDL_Color& tint : tints) {
-        Uint32 out[2][kWidth] = {};
-        for (int blend = 0; blend < 2; ++blend) {
-          SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, 1, 32, format);
-          SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-          SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                              SDL_TEXTUREACCESS_STATIC, kWidth, 1)
-                                          : nullptr;
-          bool drawn = false;
-          if (texture) {
-            std::memcpy(target->pixels, under, sizeof under);
-            SDL_UpdateTexture(texture, nullptr, source, sizeof source);
-            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(texture, 255);
-            SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-            drawn =
-                SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 && SDL_RenderFlush(renderer) == 0;
-            if (drawn) std::memcpy(out[blend], target->pixels, sizeof under);
-            SDL_DestroyTexture(texture);
-          }
-          if (renderer) SDL_DestroyRenderer(renderer);
-          if (target) SDL_FreeSurface(target);
-          if (!drawn) return false;
-        }
-        const Uint32 mask = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu;
-        for (int i = 0; i < kWidth; ++i)
-          if ((out[0][i] & mask) != (out[1][i] & mask)) return false;
+        Uint32 blended[kProbe], copied[kProbe];
+        f.opaque_replaces = f.opaque_replaces && probe(format, opaque, tint, 255, true, blended) &&
+                            probe(format, opaque, tint, 255, false, copied) && same(blended, copied);
+        for (const Uint8 alpha : {Uint8{255}, Uint8{128}})
+          f.clear_keeps =
+              f.clear_keeps && probe(format, clear, tint, alpha, true, blended) && same(blended, kUnder);
       }
-    return true;
+    }
+    return f;
   }();
-  return keeps;
+  return facts;
 }
 
 // The calls of one copy, as SDL takes them.
@@ -188,7 +209,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, RenderOptions options
   SDL_RendererInfo info;
   skip_hidden_ = options_.skip_hidden && SDL_GetRendererInfo(renderer_, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  blend_keeps_opaque_ = skip_hidden_ && blending_keeps_opaque_pixels();
+  blend_keeps_opaque_ = skip_hidden_ && blend_facts().opaque_replaces;
+  blend_keeps_clear_ = skip_hidden_ && blend_facts().clear_keeps;
 }
 
 void SdlRenderer::collect(const Object& o, const Affine& parent, float parent_rotation,
@@ -478,7 +500,7 @@ void SdlRenderer::plan_picture(const Placement& p, int owner) {
         for (const ImageTextures::Box& o : tile.opaque) put(opaque_, o);
       }
       const size_t clear_begin = clear_.size();
-      if (skip_hidden_ && flip == 0 && !stretched)
+      if (blend_keeps_clear_ && call.blend && flip == 0 && !stretched)
         for (const ImageTextures::Box& o : tile.clear) put(clear_, o);
       add(call, flip == 0 ? dst : Box{x0 - 1, y0 - 1, x1 + 1, y1 + 1}, owner, tile_id,
           flip == 0 && !stretched, opaque_begin, clear_begin);

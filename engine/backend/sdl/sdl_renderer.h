@@ -161,6 +161,7 @@ class SdlRenderer {
   std::unordered_map<uint64_t, Seen> seen_;  // by creation order: where each sprite was last drawn
   bool skip_hidden_ = false;                 // asked for, and the renderer is a software one
   bool blend_keeps_opaque_ = false;          // a blended copy of an opaque pixel gives exactly that pixel
+  bool blend_keeps_clear_ = false;           // and of a clear one leaves the pixel under it as it was
   std::vector<Planned> planned_;
   std::vector<Box> opaque_, clear_;
   Cover cover_;  // while leaving out: the opaque boxes drawn later
