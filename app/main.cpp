@@ -5,11 +5,13 @@
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/window_game.h"
+#include "engine/core/startup_trace.h"
 #ifdef TRAIN_RIDE_PAGE
 #include "app/web/browser_game.h"
 #endif
 
 int main(int argc, char** argv) {
+  eng::startup_mark("main");
   std::ios::sync_with_stdio(false);
   const app::ParsedOptions parsed = app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {

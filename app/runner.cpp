@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/png_renderer.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/event_trace.h"
+#include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 #include "engine/input/parental_gate.h"
 #include "engine/input/tap_target.h"
@@ -143,6 +144,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   eng::Content content;
   std::string scene;
   if (const int code = load_game_content(options, content, scene, err)) return code;
+  eng::startup_mark("content read");
 
   std::ofstream events;
   if (!options.events.empty()) {
@@ -180,6 +182,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   script_consent(device.consent, options.consent);
   device.preferences = eng::PreferenceStore::open(data_dir, log);
   device.saves = eng::SaveStore::open(data_dir, log);
+  eng::startup_mark("stores open");
 
   eng::Services& services = world.services();
   services.system = &device.system;
@@ -201,6 +204,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   world.input().set_screen_size(static_cast<float>(options.width), static_cast<float>(options.height));
   content.attach(world);
   world.load_scene(scene);
+  eng::startup_mark("scene built");
 
   std::unique_ptr<eng::PngRenderer> camera;
   if (!options.screenshots.empty()) {
@@ -223,6 +227,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         err << "train-ride: screenshot " << shot.file << ": " << error << '\n';
         result = 1;
       }
+      eng::startup_mark("screenshot written");
     }
   }
 

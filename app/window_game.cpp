@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_window_app.h"
+#include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
@@ -20,12 +22,27 @@
 namespace app {
 
 int run_window_game(const Options& options) {
+  // The audio device opens on a thread of its own while the content is read: ALSA reads its whole
+  // configuration first, tens of milliseconds that the first frame need not wait for. The mixer's log holds
+  // what it says until the thread is joined, where the device used to be opened, and prints it there. The
+  // thread is joined before the window opens, so SDL never starts two subsystems at once.
+  eng::Log audio_log;
+  std::unique_ptr<eng::SdlAudio> audio;
+  std::thread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
+  struct Joined {
+    std::thread& thread;
+    ~Joined() {
+      if (thread.joinable()) thread.join();
+    }
+  } joined{audio_opener};
+
   eng::Content content;
   std::string scene;
   if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
+  eng::startup_mark("content read");
 
   // The device and its services outlive the world that uses them.
-  // The stores and the mixer log through a log of their own, which outlives the world.
+  // The stores log through a log of their own, which outlives the world, as the mixer's does.
   eng::Log device_log;
   device_log.set_capture(false);
   device_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
@@ -34,7 +51,6 @@ int run_window_game(const Options& options) {
   eng::DesktopConsent consent;
   std::unique_ptr<eng::PreferenceStore> preferences;
   std::unique_ptr<eng::SaveStore> saves;
-  std::unique_ptr<eng::SdlAudio> audio;
   int code = 0;
   {
     const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -47,7 +63,13 @@ int run_window_game(const Options& options) {
     const std::filesystem::path data_dir = data_dir_of(options);
     preferences = eng::PreferenceStore::open(data_dir, device_log);
     saves = eng::SaveStore::open(data_dir, device_log);
-    audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);
+    eng::startup_mark("stores open");
+    audio_opener.join();
+    for (const eng::LogLine& line : audio_log.captured()) std::cout << eng::Log::format(line) << '\n';
+    audio_log.clear_captured();
+    audio_log.set_capture(false);
+    audio_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
+    eng::startup_mark("audio open");
 
     eng::Services& services = world.services();
     services.system = &system;
@@ -65,6 +87,7 @@ int run_window_game(const Options& options) {
     // The desktop has no ad network: its banner, breaks and consent form are drawn in the game.
     world.system<eng::DesktopScreen>().attach(&ads, &consent, desktop_looks(content));
     world.load_scene(scene);
+    eng::startup_mark("scene built");
 
     eng::WindowOptions window;
     window.content_dir = options.content_dir;

@@ -8,79 +8,20 @@
 //   time, and how many tiles a frame had to wait for because they were not rasterised ahead (late_tiles).
 // Each reports the process's peak resident memory so far (peak_rss_mb); run one at a time
 // (--benchmark_filter) to see each one's own.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
 
-#include "engine/backend/sdl/sdl_renderer.h"
-#include "engine/core/world.h"
-#include "engine/scene/content.h"
-#include "engine/store/preference_store.h"
-#include "engine/store/save_store.h"
-#include "engine/system/scripted_system.h"
+#include "bench/ride_scene.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-double peak_rss_mb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
-double ms_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// A software-rendered frame buffer and the world of the ride scene.
-struct Ride {
-  explicit Ride(double picture_wait = -1) {
-    SDL_SetMainReady();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(surface);
-    world.log().set_capture(false);
-    prefs = eng::PreferenceStore::in_memory();
-    saves = eng::SaveStore::in_memory();
-    world.services().system = &system;
-    world.services().preferences = prefs.get();
-    world.services().saves = saves.get();
-    world.input().set_screen_size(kWidth, kHeight);
-    content.load(TRAIN_RIDE_CONTENT_DIR);
-    content.attach(world);
-    world.load_scene("MainScene");
-    eng::RenderOptions options;
-    options.content_dir = TRAIN_RIDE_CONTENT_DIR;
-    options.picture_wait = picture_wait;
-    drawer = std::make_unique<eng::SdlRenderer>(renderer, world.log(), options);
-  }
-  ~Ride() {
-    drawer.reset();
-    world.clear_scene();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
-  void frame() {
-    world.step();
-    drawer->draw(world, kWidth, kHeight);
-    SDL_RenderFlush(renderer);
-  }
-
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  eng::ScriptedSystem system;
-  std::unique_ptr<eng::PreferenceStore> prefs;
-  std::unique_ptr<eng::SaveStore> saves;
-  eng::Content content;
-  eng::World world;
-  std::unique_ptr<eng::SdlRenderer> drawer;
-};
+using bench_ride::ms_since;
+using bench_ride::peak_rss_mb;
+using bench_ride::Ride;
 
 void ColdStartToFirstFrame(benchmark::State& state) {
   double load_ms = 0, frame_ms = 0;

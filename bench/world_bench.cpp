@@ -1,10 +1,14 @@
 // One frame of a busy scene: 1,000 objects with a per-frame call, 200 running tweens and 100 routines
-// waiting. The goal is under 100 µs a frame.
+// waiting. The goal is under 100 µs a frame. And one frame of the ride's logic (BM_RideLogicFrame).
 #include <benchmark/benchmark.h>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "engine/scene/content.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/save_store.h"
+#include "engine/system/scripted_system.h"
 #include "engine/tween/tweens.h"
 
 namespace {
@@ -80,5 +84,29 @@ void BM_FrameRoutinesOnly(benchmark::State& state) {
   for (auto _ : state) world.step();
 }
 BENCHMARK(BM_FrameRoutinesOnly)->Unit(benchmark::kMicrosecond);
+
+// The logic of one frame of the real ride scene (no drawing), after it has run for 10 s: the ride
+// controller's scroll by tag, the status label, the traffic.
+void BM_RideLogicFrame(benchmark::State& state) {
+  eng::Content content;
+  content.load(TRAIN_RIDE_CONTENT_DIR);
+  eng::World world;
+  world.log().set_capture(false);
+  eng::ScriptedSystem system;
+  auto prefs = eng::PreferenceStore::in_memory();
+  auto saves = eng::SaveStore::in_memory();
+  world.services().system = &system;
+  world.services().preferences = prefs.get();
+  world.services().saves = saves.get();
+  world.input().set_screen_size(1280, 720);
+  content.attach(world);
+  world.load_scene("MainScene");
+  world.run_frames(600);
+  for (auto _ : state) world.step();
+  state.counters["objects"] = static_cast<double>(world.object_count());
+  world.clear_scene();
+}
+// A fixed count of frames, so that every run sees the same ride.
+BENCHMARK(BM_RideLogicFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The browser main loop: emscripten_set_main_loop hands each of the page's animation frames to one pass
 // (events, fixed 1/60 s world steps for the time that passed, drawing), so the page's own thread never
-// blocks. The canvas fills the window (the page's CSS sizes it, SDL follows at the device's pixel ratio);
-// mouse and touch reach the world through SdlPointer as in the window build.
+// blocks. A pass without a step draws nothing (the canvas keeps its picture), unless the canvas changed. The
+// canvas fills the window (the page's CSS sizes it, SDL follows at the device's pixel ratio); mouse and touch
+// reach the world through SdlPointer as in the window build.
 #include "app/web/browser_game.h"
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -24,6 +26,7 @@
 #include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
@@ -102,15 +105,13 @@ struct BrowserGame {
 
   ParsedScript script;
   size_t next_event = 0;
-  double last_time = 0;
-  double pending = 0;
+  std::optional<eng::FramePacer> pacer;
   bool focused = true;
   bool finished = false;
 
   int start();
   void frame();
-  void run_steps(double elapsed);
-  void replay_step();
+  bool replay_step();
   void save_preferences();
 };
 
@@ -194,8 +195,10 @@ int BrowserGame::start() {
 
   content.attach(*world);
   world->load_scene(scene);
-  last_time = emscripten_get_now() / 1000.0;
-  pending = world->clock().frame_time();  // the first frame steps at once
+  // The page's frames come at the display's rate, and a hidden tab gets none: the first frame steps at once.
+  pacer.emplace(world->clock().frame_time(), kMaxCatchUpSteps);
+  pacer->set_vsync(true);
+  pacer->set_long_gap(kLongPause);
   return 0;
 }
 
@@ -204,38 +207,27 @@ void BrowserGame::save_preferences() {
   sync_saves_now();
 }
 
-void BrowserGame::run_steps(double elapsed) {
-  const double dt = world->clock().frame_time();
-  if (elapsed > kLongPause) elapsed = dt;
-  // The page's frames come at the display's rate: one a hair off 1/60 s is one step.
-  if (elapsed > dt * 0.97 && elapsed < dt * 1.03) elapsed = dt;
-  pending = std::min(pending + elapsed, dt * kMaxCatchUpSteps);
-  while (pending >= dt * 0.999) {
-    world->step();
-    world->input().begin_frame();  // a press is seen by one step only
-    pending -= dt;
-  }
-  if (pending < 0) pending = 0;
-}
-
-// One world step per shown frame, the script's events first, exactly as the headless runner steps.
-void BrowserGame::replay_step() {
+// One world step per shown frame, the script's events first, exactly as the headless runner steps. False
+// once every frame has run.
+bool BrowserGame::replay_step() {
   const uint64_t frame = world->clock().frame() + 1;
   if (frame > options.frames) {
     if (!finished) std::cout << "replay finished after " << options.frames << " frames" << std::endl;
     finished = true;
-    return;
+    return false;
   }
   world->input().begin_frame();
   for (; next_event < script.events.size() && script.events[next_event].frame == frame; ++next_event)
     apply_script_event(script.events[next_event], *world, scripted_system);
   world->step();
+  return true;
 }
 
 void BrowserGame::frame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT) {
+      pacer->request_redraw();  // the canvas was resized, shown or focused
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
         focused = true;
         world->broadcast_focus(true);
@@ -254,17 +246,24 @@ void BrowserGame::frame() {
   pointer.set_sizes(window_w, window_h, pixel_w, pixel_h);
   if (pixel_w > 0 && pixel_h > 0)
     world->input().set_screen_size(static_cast<float>(pixel_w), static_cast<float>(pixel_h));
+  pacer->set_screen_size(pixel_w, pixel_h);
 
-  const double now = emscripten_get_now() / 1000.0;
-  const double elapsed = now - last_time;
-  last_time = now;
-  if (replay)
-    replay_step();
-  else
-    run_steps(elapsed);
-
-  drawer->draw(*world, pixel_w, pixel_h);
-  SDL_RenderPresent(renderer);
+  bool draw = false;
+  if (replay) {
+    const bool stepped = replay_step();
+    draw = pacer->take_redraw() || stepped;
+  } else {
+    const eng::FramePass pass = pacer->begin_pass(emscripten_get_now() / 1000.0);
+    for (int i = 0; i < pass.steps; ++i) {
+      world->step();
+      world->input().begin_frame();  // a press is seen by one step only
+    }
+    draw = pass.draw;
+  }
+  if (draw) {
+    drawer->draw(*world, pixel_w, pixel_h);
+    SDL_RenderPresent(renderer);
+  }
   publish_state(finished ? "finished" : "running", world->scene_name().c_str(),
                 static_cast<double>(world->clock().frame()));
 }

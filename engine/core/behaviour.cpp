@@ -38,10 +38,10 @@ double Behaviour::time() const {
 float Behaviour::delta_time() const {
   return world().delta_time();
 }
-Object* Behaviour::find(const std::string& name) const {
+Object* Behaviour::find(std::string_view name) const {
   return world().find(name);
 }
-Object* Behaviour::find_with_tag(const std::string& tag) const {
+Object* Behaviour::find_with_tag(std::string_view tag) const {
   return world().find_with_tag(tag);
 }
 void Behaviour::destroy(Object* target, double delay) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -48,8 +49,8 @@ class Behaviour {
   Random& random() const;
   double time() const;
   float delta_time() const;
-  Object* find(const std::string& name) const;
-  Object* find_with_tag(const std::string& tag) const;
+  Object* find(std::string_view name) const;
+  Object* find_with_tag(std::string_view tag) const;
   void destroy(Object* target, double delay = 0) const;
 
   // Routines end when their object is hidden or goes.

@@ -52,8 +52,7 @@ Object& World::create_object(std::string name, Object* parent) {
   return new_object(std::move(name), parent);
 }
 
-void World::index_add(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
-                      Object* o) {
+void World::index_add(ObjectIndex& index, const std::string& key, Object* o) {
   auto& list = index[key];
   // Kept in creation order; new objects come last, so this is an append except after a rename.
   auto at = std::upper_bound(list.begin(), list.end(), o, [](const Object* a, const Object* b) {
@@ -62,16 +61,14 @@ void World::index_add(std::unordered_map<std::string, std::vector<Object*>>& ind
   list.insert(at, o);
 }
 
-void World::index_remove(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
-                         Object* o) {
+void World::index_remove(ObjectIndex& index, std::string_view key, Object* o) {
   auto it = index.find(key);
   if (it == index.end()) return;
   std::erase(it->second, o);
   if (it->second.empty()) index.erase(it);
 }
 
-Object* World::first_in(const std::unordered_map<std::string, std::vector<Object*>>& index,
-                        const std::string& key) const {
+Object* World::first_in(const ObjectIndex& index, std::string_view key) const {
   auto it = index.find(key);
   if (it == index.end()) return nullptr;
   for (Object* o : it->second)
@@ -79,14 +76,14 @@ Object* World::first_in(const std::unordered_map<std::string, std::vector<Object
   return nullptr;
 }
 
-Object* World::find(const std::string& name) const {
+Object* World::find(std::string_view name) const {
   return first_in(by_name_, name);
 }
-Object* World::find_with_tag(const std::string& tag) const {
+Object* World::find_with_tag(std::string_view tag) const {
   return first_in(by_tag_, tag);
 }
 
-std::vector<Object*> World::find_all_with_tag(const std::string& tag) const {
+std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
   std::vector<Object*> out;
   auto it = by_tag_.find(tag);
   if (it == by_tag_.end()) return out;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -50,6 +51,12 @@ struct SceneLoad {
   bool failed = false;
 };
 
+// Hashes every form of a text alike, so that a lookup by a literal or a view builds no string.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 struct WorldConfig {
   double frame_time = 1.0 / 60.0;
   uint64_t seed = 1;
@@ -88,9 +95,9 @@ class World {
   void destroy(Object* object, double delay = 0);
 
   // Lookups: the earliest-created live, shown object. Indexed: no scan of the scene.
-  Object* find(const std::string& name) const;
-  Object* find_with_tag(const std::string& tag) const;
-  std::vector<Object*> find_all_with_tag(const std::string& tag) const;
+  Object* find(std::string_view name) const;
+  Object* find_with_tag(std::string_view tag) const;
+  std::vector<Object*> find_all_with_tag(std::string_view tag) const;
   // The earliest-created live, shown object carrying a behaviour class.
   Behaviour* find_behaviour(const std::string& class_name) const;
   // The object behind an id while it is live; null once it is marked or gone.
@@ -157,14 +164,13 @@ class World {
     uint32_t generation = 0;
   };
   class Instantiation;
+  // Objects by name or tag, each list in creation order.
+  using ObjectIndex = std::unordered_map<std::string, std::vector<Object*>, TextHash, std::equal_to<>>;
 
   Object& new_object(std::string name, Object* parent);
-  void index_add(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
-                 Object* o);
-  void index_remove(std::unordered_map<std::string, std::vector<Object*>>& index, const std::string& key,
-                    Object* o);
-  Object* first_in(const std::unordered_map<std::string, std::vector<Object*>>& index,
-                   const std::string& key) const;
+  void index_add(ObjectIndex& index, const std::string& key, Object* o);
+  void index_remove(ObjectIndex& index, std::string_view key, Object* o);
+  Object* first_in(const ObjectIndex& index, std::string_view key) const;
   void register_behaviour(Behaviour& b);
   void activate(Behaviour& b);
   void deactivate(Behaviour& b);
@@ -194,8 +200,8 @@ class World {
   std::vector<Behaviour*> behaviours_;     // creation order
   std::vector<Behaviour*> pending_start_;  // creation order
   std::vector<Object*> marked_;
-  std::unordered_map<std::string, std::vector<Object*>> by_name_;
-  std::unordered_map<std::string, std::vector<Object*>> by_tag_;
+  ObjectIndex by_name_;
+  ObjectIndex by_tag_;
 
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systems_by_type_;

@@ -74,14 +74,23 @@ void GameControllerScript::scroll_layer(const Layer& layer) {
     p2->set_position({p1->position().x - kPieceWidth, layer.height, layer.depth});
 }
 
+void GameControllerScript::show_status() {
+  eng::Object* label = Test_Text_Obj.get();
+  if (!label || !label->text()) return;
+  // The text is built only when what it shows changes, not every frame.
+  const Status now{label->id(), zairaisen_variation, shinkansen_variation, densha_shitei,
+                   mascon_mode, bg_kirikae,          shuppatsu_shinkou,    speed_densha};
+  if (status_shown_ == now) return;
+  status_shown_ = now;
+  label->text()->text = "在来線：" + eng::number_text(zairaisen_variation) + "/新幹線：" +
+                        eng::number_text(shinkansen_variation) + "/電車指定：" +
+                        eng::number_text(densha_shitei) + "/マスコン：" + eng::number_text(mascon_mode) +
+                        "/BG：" + eng::number_text(bg_kirikae) + "/出発進行：" +
+                        eng::number_text(shuppatsu_shinkou) + "速度：" + eng::number_text(speed_densha);
+}
+
 void GameControllerScript::Update() {
-  if (eng::Object* label = Test_Text_Obj.get(); label && label->text()) {
-    label->text()->text = "在来線：" + eng::number_text(zairaisen_variation) + "/新幹線：" +
-                          eng::number_text(shinkansen_variation) + "/電車指定：" +
-                          eng::number_text(densha_shitei) + "/マスコン：" + eng::number_text(mascon_mode) +
-                          "/BG：" + eng::number_text(bg_kirikae) + "/出発進行：" +
-                          eng::number_text(shuppatsu_shinkou) + "速度：" + eng::number_text(speed_densha);
-  }
+  show_status();
 
   if (mascon_mode == 0 && shuppatsu_shinkou == 0 && speed_densha < zairaisen_SpeedSetting)
     speed_densha += 0.01f;

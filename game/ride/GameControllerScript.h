@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,17 @@ class GameControllerScript : public eng::Behaviour {
   };
   static const Layer kLayers[6];
 
+  // What the status label shows, and the label it was written into.
+  struct Status {
+    eng::ObjectId label;
+    int zairaisen_variation, shinkansen_variation, densha_shitei;
+    float mascon_mode;
+    int bg_kirikae, shuppatsu_shinkou;
+    float speed_densha;
+    bool operator==(const Status&) const = default;
+  };
+
+  void show_status();
   void create_piece(const std::vector<const eng::Prefab*>& list, const eng::Vec3& at);
   void scroll_layer(const Layer& layer);
   int draw_train(int variation, bool& redrawn);
@@ -90,6 +102,7 @@ class GameControllerScript : public eng::Behaviour {
   int zairaisen_variation = 83;
   int shinkansen_variation = 38;
   int big_reset = 0;
+  std::optional<Status> status_shown_;
   float bg05_speed = 0.1f, bg04_speed = 0.2f, bg03_speed = 0.4f, bg02_speed = 0.7f, bg01_speed = 1,
         bg00_speed = 1.4f;
   float bg05speed_ac = 1, bg04speed_ac = 1, bg03speed_ac = 1, bg02speed_ac = 1, bg01speed_ac = 1,

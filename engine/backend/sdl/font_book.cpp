@@ -44,6 +44,12 @@ std::vector<fs::path> font_files_under(const fs::path& dir) {
   return out;
 }
 
+// The system's font files, walked once: both faces are looked for among them.
+const std::vector<fs::path>& system_font_files() {
+  static const std::vector<fs::path> files = font_files_under(kSystemFonts);
+  return files;
+}
+
 struct FontChoice {
   fs::path file;
   bool preferred = false;
@@ -54,7 +60,7 @@ FontChoice choose_font(const fs::path& content_dir) {
     auto bundled = font_files_under(content_dir / "fonts");
     if (!bundled.empty()) return {bundled.front(), true};
   }
-  const auto system = font_files_under(kSystemFonts);
+  const auto& system = system_font_files();
   for (const auto& p : system)
     if (p.filename() == kPreferredFile) return {p, true};
   for (const auto& p : system)
@@ -90,7 +96,7 @@ const FontChoice& cached_choice(const fs::path& content_dir, Log& log) {
 
 const fs::path& latin_choice() {
   static const fs::path found = [] {
-    for (const auto& p : font_files_under(kSystemFonts))
+    for (const auto& p : system_font_files())
       if (p.filename() == kLatinFile) return p;
     return fs::path();
   }();

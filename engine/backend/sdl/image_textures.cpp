@@ -23,6 +23,70 @@ constexpr int kMinBand = 8;
 constexpr float kPriorityStep = 64;
 // The rasteriser's anti-aliasing reaches a pixel past a shape's edge; shapes this near a tile are kept.
 constexpr float kCullMarginPixels = 2;
+// A tile records at most this many opaque (or clear) boxes, each adding at least kMinBoxArea pixels (or an
+// eighth of a small tile); its rows are judged in at most kRowGroups groups, so that a round picture costs
+// no more than a square one.
+constexpr int kMaxBoxes = 3;
+constexpr long kMinBoxArea = 512;
+constexpr size_t kRowGroups = 64;
+
+// Rows [y0, y1) whose pixels [x0, x1) are all opaque, or all clear (x0 == x1: none are).
+struct RowSpan {
+  int y0, y1, x0, x1;
+};
+
+long area(const ImageTextures::Box& b) {
+  return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
+long overlap(const ImageTextures::Box& a, const ImageTextures::Box& b) {
+  const int w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0), h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+  return w > 0 && h > 0 ? static_cast<long>(w) * h : 0;
+}
+
+// A few large boxes from each row's longest run of opaque (or clear) pixels: each box is the one that adds
+// the most pixels the boxes before it do not hold. Groups of rows are narrowed to what all of their rows
+// hold, which only ever leaves pixels out.
+std::vector<ImageTextures::Box> boxes_of(std::vector<RowSpan> rows, long min_area) {
+  if (rows.size() > kRowGroups) {
+    const size_t per = (rows.size() + kRowGroups - 1) / kRowGroups;
+    std::vector<RowSpan> grouped;
+    for (size_t i = 0; i < rows.size(); i += per) {
+      RowSpan g = rows[i];
+      for (size_t j = i + 1; j < std::min(rows.size(), i + per); ++j) {
+        g.y1 = rows[j].y1;
+        g.x0 = std::max(g.x0, rows[j].x0);
+        g.x1 = std::min(g.x1, rows[j].x1);
+      }
+      if (g.x1 < g.x0) g.x1 = g.x0;
+      grouped.push_back(g);
+    }
+    rows = std::move(grouped);
+  }
+  std::vector<ImageTextures::Box> boxes;
+  for (int k = 0; k < kMaxBoxes; ++k) {
+    ImageTextures::Box best;
+    long best_gain = min_area - 1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      int x0 = rows[i].x0, x1 = rows[i].x1;
+      for (size_t j = i; j < rows.size() && x0 < x1; ++j) {
+        x0 = std::max(x0, rows[j].x0);
+        x1 = std::min(x1, rows[j].x1);
+        if (x1 <= x0) break;
+        const ImageTextures::Box b{x0, rows[i].y0, x1, rows[j].y1};
+        long gain = area(b);
+        for (const ImageTextures::Box& held : boxes) gain -= overlap(b, held);
+        if (gain > best_gain) {
+          best = b;
+          best_gain = gain;
+        }
+      }
+    }
+    if (best_gain < min_area) break;
+    boxes.push_back(best);
+  }
+  return boxes;
+}
 
 }  // namespace
 
@@ -218,7 +282,8 @@ void ImageTextures::rasterise(const Picture::Source& source, float scale, const 
 }
 
 // Brings the top-left width x height of the surface into the renderer's format and finds its bands, the
-// rows to draw: wholly transparent rows are skipped, runs of opaque rows copied without blending.
+// rows to draw: wholly transparent rows are skipped, runs of opaque rows copied without blending. Also
+// finds a few boxes of wholly opaque pixels, which hide what is drawn under them, and of clear ones.
 void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& out) {
   if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
     // The rasteriser's RGBA bytes: swapping red and blue in place gives the software renderer's ARGB.
@@ -245,6 +310,7 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
     int y0, y1;
   };
   std::vector<Run> runs;
+  std::vector<RowSpan> opaque_rows, clear_rows;
   for (int y = 0; y < height; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
@@ -258,6 +324,31 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
       runs.back().y1 = y + 1;
     else
       runs.push_back({kind, y, y + 1});
+    // The row's longest runs of wholly opaque and of clear pixels.
+    RowSpan opaque{y, y + 1, 0, kind == kOpaque ? width : 0}, clear{y, y + 1, 0, kind == kClear ? width : 0};
+    if (kind == kMixed) {
+      auto longest = [&](RowSpan& span, auto in_run) {
+        for (int x = 0, start = -1; x <= width; ++x) {
+          if (x < width && in_run(row[x] >> 24)) {
+            if (start < 0) start = x;
+          } else if (start >= 0) {
+            if (x - start > span.x1 - span.x0) {
+              span.x0 = start;
+              span.x1 = x;
+            }
+            start = -1;
+          }
+        }
+      };
+      longest(opaque, [](Uint32 alpha) { return alpha == 0xFF; });
+      longest(clear, [](Uint32 alpha) { return alpha == 0; });
+    }
+    for (auto [spans, span] : {std::pair{&opaque_rows, opaque}, std::pair{&clear_rows, clear}}) {
+      if (!spans->empty() && spans->back().x0 == span.x0 && spans->back().x1 == span.x1)
+        spans->back().y1 = y + 1;
+      else
+        spans->push_back(span);
+    }
   }
   // Short runs inside are blended with their neighbours (always correct, and fewer copies); then runs of
   // one kind are joined.
@@ -278,6 +369,9 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
     SDL_FreeSurface(surface);  // nothing to show: no texture
     return;
   }
+  const long min_area = std::min(kMinBoxArea, static_cast<long>(width) * height / 8);
+  out.opaque = boxes_of(std::move(opaque_rows), min_area);
+  out.clear = boxes_of(std::move(clear_rows), min_area);
   out.surface = surface;
 }
 
@@ -330,6 +424,8 @@ void ImageTextures::finish_tile(Finished& done) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   tile->texture = texture;
   tile->bands = std::move(done.bands);
+  tile->opaque = std::move(done.opaque);
+  tile->clear = std::move(done.clear);
   ++textures_;
   texture_pixels_ += static_cast<size_t>(tile->width) * static_cast<size_t>(rows);
 }
@@ -366,6 +462,8 @@ void ImageTextures::release(Tile& tile) {
   tile.texture = nullptr;
   tile.ready = false;
   tile.bands.clear();
+  tile.opaque.clear();
+  tile.clear.clear();
   tile.job = tile.ticket = 0;
 }
 

@@ -45,11 +45,18 @@ class ImageTextures {
     int y0 = 0, y1 = 0;
     bool opaque = false;
   };
+  // Tile pixels [x0, x1) x [y0, y1).
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
   struct Tile {
     int x = 0, y = 0, width = 0, height = 0;  // its place in the picture, in pixels
     bool ready = false;                       // rasterised (an empty tile is ready with no texture)
     SDL_Texture* texture = nullptr;           // the whole tile; null when wholly transparent
     std::vector<Band> bands;
+    // A few large boxes of wholly opaque pixels (whatever lies under them does not show) and of wholly
+    // clear ones (drawing them changes nothing); not every such pixel.
+    std::vector<Box> opaque, clear;
 
    private:
     friend class ImageTextures;
@@ -104,6 +111,7 @@ class ImageTextures {
     SDL_Surface* surface = nullptr;  // null when the tile could not be drawn
     std::string error;
     std::vector<Band> bands;
+    std::vector<Box> opaque, clear;
   };
   std::shared_ptr<Picture::Source> source(const std::string& file);
   void whole(Picture& picture, SDL_Surface* surface);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/backend/sdl/png_file.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -41,6 +42,7 @@ bool PngRenderer::render(const World& world, const std::filesystem::path& file, 
   if (!renderer_) return fail(failure_);
   drawer_->draw(world, width_, height_);
   SDL_RenderFlush(renderer_);
+#ifdef __EMSCRIPTEN__
   // The stream is closed here so that a write that fails only when flushed (a full disk) is seen too.
   SDL_RWops* out = SDL_RWFromFile(file.string().c_str(), "wb");
   if (!out) return fail("cannot write " + file.string() + ": " + SDL_GetError());
@@ -50,6 +52,12 @@ bool PngRenderer::render(const World& world, const std::filesystem::path& file, 
   if (!written) return fail("cannot write " + file.string() + ": " + why);
   if (!closed) return fail("cannot write " + file.string() + ": " + SDL_GetError());
   return true;
+#else
+  std::string why;
+  if (!write_png(surface_->pixels, width_, height_, surface_->pitch, file, why))
+    return fail("cannot write " + file.string() + ": " + why);
+  return true;
+#endif
 }
 
 bool render_png(World& world, const std::filesystem::path& file, int width, int height, std::string* error,

@@ -24,9 +24,11 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
     return;
   }
   // No changes allowed: the mixer works in this one format and SDL converts for the hardware.
+  // Without a device the subsystem stays up until the end: stopping it waits for SDL's device watcher
+  // (ALSA's sleeps a tenth of a second at a time), which would hold up the first frame.
+  audio_started_ = true;
   if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     log_.warning(std::string("audio: no audio device (") + Mix_GetError() + "), running silent");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   open_ = true;
@@ -34,12 +36,13 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [file, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+  }
+  if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {

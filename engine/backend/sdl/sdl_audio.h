@@ -46,6 +46,7 @@ class SdlAudio final : public AudioOut {
   Log& log_;
   std::filesystem::path content_dir_;
   bool open_ = false;
+  bool audio_started_ = false;  // SDL's audio subsystem, started by this mixer
   bool paused_ = false;
   int next_voice_ = 0;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file, once loaded

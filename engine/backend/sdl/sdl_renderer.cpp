@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -80,13 +82,136 @@ struct Axis {
   }
 };
 
+using Box = SdlRenderer::Box;
+
+Box common(const Box& a, const Box& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+bool empty(const Box& b) {
+  return b.x1 <= b.x0 || b.y1 <= b.y0;
+}
+
+// The whole pixels a float rectangle may touch, with a pixel to spare on each side.
+Box around(float x0, float y0, float x1, float y1) {
+  return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+          static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+// The pixels a rectangle turned by `degrees` about (px, py) may touch, whichever way SDL turns it.
+Box turned_around(float x, float y, float w, float h, float px, float py, float degrees) {
+  const float c = std::fabs(std::cos(degrees * kDegToRad)), s = std::fabs(std::sin(degrees * kDegToRad));
+  // A corner at (dx, dy) from the pivot lands within |dx| c + |dy| s across and |dx| s + |dy| c down.
+  const float left = px - x, right = x + w - px, top = py - y, bottom = y + h - py;
+  const float reach_x = std::max(left, right) * c + std::max(top, bottom) * s;
+  const float reach_y = std::max(left, right) * s + std::max(top, bottom) * c;
+  return around(px - reach_x - 1, py - reach_y - 1, px + reach_x + 1, py + reach_y + 1);
+}
+
+// What SDL's software blending does, found out once by trying it on a few pixels: whether a blended copy
+// of a wholly opaque pixel (at full alpha, tinted or not) gives exactly that pixel, as a copy without
+// blending does (then the opaque pixels of a blended picture hide what lies under them too), and whether a
+// blended wholly clear pixel leaves the one under it as it was (then a copy may be drawn without its clear
+// parts). Both kinds of frame buffer are tried.
+struct BlendFacts {
+  bool opaque_replaces = true;
+  bool clear_keeps = true;
+};
+
+constexpr int kProbe = 7;  // odd: blitters that work on pairs of pixels finish with a single one
+const Uint32 kUnder[kProbe] = {0x00FFFFFFu, 0x7F808080u, 0xFD010203u, 0x10FF00FFu,
+                               0xFFFFFFFFu, 0x01000000u, 0x80FF8000u};
+
+// One copy of `source` over kUnder in a frame buffer of `format`; false when SDL could not draw it.
+bool probe(Uint32 format, const Uint32* source, SDL_Color tint, Uint8 alpha, bool blend, Uint32* out) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kProbe, 1, 32, format);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  SDL_Texture* texture =
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kProbe, 1)
+               : nullptr;
+  bool drawn = false;
+  if (texture) {
+    std::memcpy(target->pixels, kUnder, sizeof kUnder);
+    SDL_UpdateTexture(texture, nullptr, source, sizeof kUnder);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    drawn = SDL_RenderCopy(renderer, texture, nullptr, nullptr) == 0 && SDL_RenderFlush(renderer) == 0;
+    if (drawn) std::memcpy(out, target->pixels, sizeof kUnder);
+    SDL_DestroyTexture(texture);
+  }
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+  return drawn;
+}
+
+const BlendFacts& blend_facts() {
+  static const BlendFacts facts = [] {
+    const Uint32 opaque[kProbe] = {0xFF000000u, 0xFFFFFFFFu, 0xFF123456u, 0xFFFE0180u,
+                                   0xFF7F7F7Fu, 0xFF00FF00u, 0xFF808081u};
+    const Uint32 clear[kProbe] = {0x00000000u, 0x00FFFFFFu, 0x00123456u, 0x00FE0180u,
+                                  0x007F7F7Fu, 0x0000FF00u, 0x00808081u};
+    const SDL_Color tints[] = {{255, 255, 255, 255}, {200, 100, 50, 255}};
+    BlendFacts f;
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+      const Uint32 mask = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFFFFFFFFu : 0x00FFFFFFu;
+      auto same = [&](const Uint32* a, const Uint32* b) {
+        for (int i = 0; i < kProbe; ++i)
+          if ((a[i] & mask) != (b[i] & mask)) return false;
+        return true;
+      };
+      for (const SDL_Color& tint : tints) {
+        Uint32 blended[kProbe], copied[kProbe];
+        f.opaque_replaces = f.opaque_replaces && probe(format, opaque, tint, 255, true, blended) &&
+                            probe(format, opaque, tint, 255, false, copied) && same(blended, copied);
+        for (const Uint8 alpha : {Uint8{255}, Uint8{128}})
+          f.clear_keeps =
+              f.clear_keeps && probe(format, clear, tint, alpha, true, blended) && same(blended, kUnder);
+      }
+    }
+    return f;
+  }();
+  return facts;
+}
+
+// The calls of one copy, as SDL takes them.
+void send_call(SDL_Renderer* renderer, const SdlRenderer::Call& c) {
+  if (c.picture) SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(c.texture, c.a);
+  if (c.picture) SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const SDL_Rect src{c.sx, c.sy, c.sw, c.sh};
+  const SDL_Rect* from = c.sw > 0 ? &src : nullptr;
+  const auto flip = static_cast<SDL_RendererFlip>(c.flip);
+  if (c.kind == SdlRenderer::Call::kCopy || c.kind == SdlRenderer::Call::kCopyEx) {
+    const SDL_Rect dst{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
+                       static_cast<int>(c.h)};
+    if (c.kind == SdlRenderer::Call::kCopy)
+      SDL_RenderCopy(renderer, c.texture, from, &dst);
+    else
+      SDL_RenderCopyEx(renderer, c.texture, from, &dst, c.angle, nullptr, flip);
+    return;
+  }
+  const SDL_FRect dst{c.x, c.y, c.w, c.h};
+  const SDL_FPoint pivot{c.pivot_x, c.pivot_y};
+  if (c.kind == SdlRenderer::Call::kCopyF)
+    SDL_RenderCopyF(renderer, c.texture, from, &dst);
+  else
+    SDL_RenderCopyExF(renderer, c.texture, from, &dst, c.angle, c.centred ? nullptr : &pivot, flip);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, RenderOptions options)
     : renderer_(renderer),
       options_(std::move(options)),
       images_(renderer, log, options_.content_dir, {options_.tile, options_.workers}),
-      texts_(renderer, log, options_.content_dir) {}
+      texts_(renderer, log, options_.content_dir) {
+  // Only the software renderer's pixels are known well enough to say what hides what.
+  SDL_RendererInfo info;
+  skip_hidden_ = options_.skip_hidden && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  blend_keeps_opaque_ = skip_hidden_ && blend_facts().opaque_replaces;
+  blend_keeps_clear_ = skip_hidden_ && blend_facts().clear_keeps;
+}
 
 void SdlRenderer::collect(const Object& o, const Affine& parent, float parent_rotation,
                           const Vec3& parent_scale, bool ui) {
@@ -113,7 +238,6 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), channel(bg.a));
   SDL_RenderClear(renderer_);
-
   world_items_.clear();
   ui_items_.clear();
   for (const Object* o : world.objects())
@@ -141,8 +265,18 @@ void SdlRenderer::draw(const World& world, int width, int height) {
                                            std::chrono::duration<double>(options_.picture_wait));
   images_.finish(deadline);
 
-  for (const Item& item : world_items_) draw_item(item);
-  for (const Item& item : ui_items_) draw_item(item);
+  // Then every copy is planned in drawing order, those hidden by opaque pictures drawn later are left out,
+  // and the rest go to SDL.
+  planned_.clear();
+  opaque_.clear();
+  clear_.clear();
+  parts_.clear();
+  owners_.clear();
+  tiles_.clear();
+  for (const Item& item : world_items_) plan_copies(item);
+  for (const Item& item : ui_items_) plan_copies(item);
+  if (skip_hidden_) leave_out_hidden();
+  send();
 
   if (draws_ % kSweepEvery == 0) {
     images_.drop_unused(kMaxAge, kTileAge);
@@ -264,13 +398,37 @@ void SdlRenderer::plan(Item& item) {
   placements_.push_back(p);
 }
 
-void SdlRenderer::draw_item(const Item& item) {
-  if (item.placement >= 0) draw_picture(placements_[static_cast<size_t>(item.placement)]);
-  if (item.object->text()) draw_text(item);
+void SdlRenderer::plan_copies(const Item& item) {
+  if (item.placement >= 0) {
+    owners_.push_back({});
+    plan_picture(placements_[static_cast<size_t>(item.placement)], static_cast<int>(owners_.size() - 1));
+  }
+  if (item.object->text()) {
+    owners_.push_back({true});
+    plan_text(item, static_cast<int>(owners_.size() - 1));
+  }
 }
 
-void SdlRenderer::draw_picture(const Placement& p) {
-  ++stats_.sprites_drawn;
+void SdlRenderer::add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin,
+                      size_t clear_begin) {
+  Planned p;
+  p.call = call;
+  // Pixels outside the view never show: a copy is hidden when what it shows of the view is.
+  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
+  p.box = common(box, view);
+  if (empty(p.box)) p.box = box;  // wholly outside: left to SDL, as before
+  p.owner = owner;
+  p.tile = tile;
+  p.in_parts = in_parts;
+  p.opaque_begin = opaque_begin;
+  p.opaque_end = opaque_.size();
+  p.clear_begin = clear_begin;
+  p.clear_end = clear_.size();
+  planned_.push_back(p);
+  owners_[static_cast<size_t>(owner)].planned = true;
+}
+
+void SdlRenderer::plan_picture(const Placement& p, int owner) {
   const ImageTextures::Picture& picture = *p.picture;
   const bool turned = p.angle != 0;
   const int flip = (p.mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (p.mirror_y ? SDL_FLIP_VERTICAL : 0);
@@ -278,29 +436,46 @@ void SdlRenderer::draw_picture(const Placement& p) {
   const Axis down{p.top, p.height, p.ky, picture.height, p.mirror_y};
   // A stretched tile is copied whole: stretching its bands apart would filter each on its own.
   const bool stretched = p.kx != 1 || p.ky != 1;
+  // What a copy makes wholly opaque hides what was drawn under it. Only unturned, unmirrored, unfaded
+  // copies count, and of stretched ones only wholly opaque tiles (copied without blending).
+  const bool hides = skip_hidden_ && !turned && flip == 0 && p.a == 255;
+  Call call;
+  call.r = p.r;
+  call.g = p.g;
+  call.b = p.b;
+  call.a = p.a;
+  call.flip = static_cast<uint8_t>(flip);
   for (size_t i = p.shown_begin; i < p.shown_end; ++i) {
     const int index = shown_tiles_[i];
     const ImageTextures::Tile& tile = picture.tile(index % picture.cols, index / picture.cols);
     if (!tile.texture) continue;  // not ready in time, or wholly transparent
-    ++stats_.tiles_drawn;
-    SDL_SetTextureColorMod(tile.texture, p.r, p.g, p.b);
-    SDL_SetTextureAlphaMod(tile.texture, p.a);
+    const int tile_id = static_cast<int>(tiles_.size());
+    tiles_.push_back(0);
+    call.texture = tile.texture;
     const ImageTextures::Band whole{0, tile.height,
                                     tile.bands.size() == 1 && tile.bands[0].opaque && tile.bands[0].y0 == 0 &&
                                         tile.bands[0].y1 == tile.height};
     for (const ImageTextures::Band& band : stretched ? std::span(&whole, 1) : std::span(tile.bands)) {
-      SDL_Rect src{0, band.y0, tile.width, band.y1 - band.y0};
+      call.sx = 0;
+      call.sy = band.y0;
+      call.sw = tile.width;
+      call.sh = band.y1 - band.y0;
       // Opaque rows unturned and unfaded cover their whole box: a plain copy, no blending.
-      const bool copy = band.opaque && !turned && p.a == 255;
-      SDL_SetTextureBlendMode(tile.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      call.blend = !(band.opaque && !turned && p.a == 255);
       if (turned) {
         const auto [x0, x1] = across.span(tile.x, tile.x + tile.width);
         const auto [y0, y1] = down.span(tile.y + band.y0, tile.y + band.y1);
-        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        const SDL_FPoint pivot{p.cx - dst.x, p.cy - dst.y};
+        call.kind = Call::kCopyExF;
+        call.x = x0;
+        call.y = y0;
+        call.w = x1 - x0;
+        call.h = y1 - y0;
+        call.pivot_x = p.cx - x0;
+        call.pivot_y = p.cy - y0;
         // World angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
-        SDL_RenderCopyExF(renderer_, tile.texture, &src, &dst, -p.angle, &pivot,
-                          static_cast<SDL_RendererFlip>(flip));
+        call.angle = -p.angle;
+        add(call, turned_around(x0, y0, x1 - x0, y1 - y0, p.cx, p.cy, p.angle), owner, tile_id, false,
+            opaque_.size(), clear_.size());
         continue;
       }
       const auto [x0, x1] = across.pixels(tile.x, tile.x + tile.width);
@@ -309,27 +484,131 @@ void SdlRenderer::draw_picture(const Placement& p) {
       if (!stretched) {
         // Drawn pixel for pixel, a picture may stop short of its texture's last column or row (see plan):
         // that part of the texture is left out, on the side its mirroring puts at the end.
-        const int cut_x = src.w - (x1 - x0), cut_y = src.h - (y1 - y0);
+        const int cut_x = call.sw - (x1 - x0), cut_y = call.sh - (y1 - y0);
         if (cut_x > 0) {
-          src.w -= cut_x;
-          if (p.mirror_x) src.x += cut_x;
+          call.sw -= cut_x;
+          if (p.mirror_x) call.sx += cut_x;
         }
         if (cut_y > 0) {
-          src.h -= cut_y;
-          if (p.mirror_y) src.y += cut_y;
+          call.sh -= cut_y;
+          if (p.mirror_y) call.sy += cut_y;
         }
       }
-      const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
-      if (flip == 0)
-        SDL_RenderCopy(renderer_, tile.texture, &src, &dst);  // the fast path of the software renderer
-      else
-        SDL_RenderCopyEx(renderer_, tile.texture, &src, &dst, 0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+      // The software renderer's fast path without a flip; with one, a pixel to spare around it.
+      call.kind = flip == 0 ? Call::kCopy : Call::kCopyEx;
+      call.centred = true;
+      call.angle = 0;
+      call.x = static_cast<float>(x0);
+      call.y = static_cast<float>(y0);
+      call.w = static_cast<float>(x1 - x0);
+      call.h = static_cast<float>(y1 - y0);
+      const Box dst{x0, y0, x1, y1};
+      // A box of the tile's pixels, within this band, on screen (pixel for pixel).
+      auto put = [&](std::vector<Box>& into, const ImageTextures::Box& o) {
+        const Box rows = common({o.x0, o.y0, o.x1, o.y1}, {0, band.y0, tile.width, band.y1});
+        // Boxes are kept only for unmirrored copies, whose left-out column or row is at the end.
+        const Box shown =
+            common({x0 + rows.x0, y0 + rows.y0 - band.y0, x0 + rows.x1, y0 + rows.y1 - band.y0}, dst);
+        if (!empty(shown)) into.push_back(shown);
+      };
+      const size_t opaque_begin = opaque_.size();
+      if (hides && !call.blend) {
+        opaque_.push_back(dst);
+      } else if (hides && !stretched && blend_keeps_opaque_) {
+        for (const ImageTextures::Box& o : tile.opaque) put(opaque_, o);
+      }
+      const size_t clear_begin = clear_.size();
+      if (blend_keeps_clear_ && call.blend && flip == 0 && !stretched)
+        for (const ImageTextures::Box& o : tile.clear) put(clear_, o);
+      add(call, flip == 0 ? dst : Box{x0 - 1, y0 - 1, x1 + 1, y1 + 1}, owner, tile_id,
+          flip == 0 && !stretched, opaque_begin, clear_begin);
     }
   }
 }
 
-void SdlRenderer::draw_text(const Item& item) {
+void SdlRenderer::leave_out_hidden() {
+  // From the last copy back to the first: each is hidden by the opaque boxes of the copies after it. One
+  // partly hidden is drawn in parts when that spares more pixels than the further calls cost.
+  constexpr size_t kMaxDrawnParts = 12;
+  constexpr long kCallBlended = 64, kCallCopied = 1024;  // what a call costs, in pixels blended or copied
+  auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
+  cover_.reset(static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height)));
+  Cover::Parts left;
+  for (size_t i = planned_.size(); i-- > 0;) {
+    Planned& p = planned_[i];
+    if (cover_.visible(p.box, left)) {
+      // What is partly hidden is drawn without its own clear boxes too (they change nothing).
+      const bool partly = left.n != 1 || area(left.box[0]) < area(p.box);
+      if (partly && p.in_parts && left.n > 0) {
+        Cover::Parts less = left;
+        bool cut = true;
+        for (size_t k = p.clear_begin; k < p.clear_end && cut && less.n > 0; ++k)
+          cut = Cover::take_out(less, clear_[k]);
+        if (cut) left = less;
+      }
+      if (left.n == 0) {
+        p.hidden = true;
+        continue;  // its opaque boxes lie under those that hide it
+      }
+      if (partly && p.in_parts && left.n <= kMaxDrawnParts) {
+        long spared = area(p.box);
+        for (size_t k = 0; k < left.n; ++k) spared -= area(left.box[k]);
+        const long call = p.call.blend ? kCallBlended : kCallCopied;
+        if (spared > 0 && spared >= call * static_cast<long>(left.n - 1)) {
+          p.parts_begin = parts_.size();
+          parts_.insert(parts_.end(), left.box, left.box + left.n);
+          p.parts_end = parts_.size();
+        }
+      }
+    }
+    for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) cover_.add(opaque_[k]);
+  }
+}
+
+void SdlRenderer::send() {
+  calls_.clear();
+  for (const Planned& p : planned_) {
+    if (p.hidden) {
+      ++stats_.copies_covered;
+      continue;
+    }
+    owners_[static_cast<size_t>(p.owner)].shown = true;
+    if (p.tile >= 0) tiles_[static_cast<size_t>(p.tile)] = 1;
+    if (p.parts_end == p.parts_begin) {
+      calls_.push_back(p.call);
+      continue;
+    }
+    // Pixel for pixel: each part is the same part of the texture.
+    ++stats_.copies_clipped;
+    for (size_t k = p.parts_begin; k < p.parts_end; ++k) {
+      const Box& b = parts_[k];
+      Call c = p.call;
+      c.sx += b.x0 - static_cast<int>(p.call.x);
+      c.sy += b.y0 - static_cast<int>(p.call.y);
+      c.sw = b.x1 - b.x0;
+      c.sh = b.y1 - b.y0;
+      c.x = static_cast<float>(b.x0);
+      c.y = static_cast<float>(b.y0);
+      c.w = static_cast<float>(c.sw);
+      c.h = static_cast<float>(c.sh);
+      calls_.push_back(c);
+    }
+  }
+  for (const Call& c : calls_) send_call(renderer_, c);
+  stats_.copies = calls_.size();
+  for (const Owner& o : owners_) {
+    const bool covered = o.planned && !o.shown;
+    if (o.label)
+      stats_.labels_covered += covered;
+    else if (covered)
+      ++stats_.sprites_covered;
+    else
+      ++stats_.sprites_drawn;
+  }
+  for (const uint8_t shown : tiles_) stats_.tiles_drawn += shown;
+}
+
+void SdlRenderer::plan_text(const Item& item, int owner) {
   const TextLabel& label = *item.object->text();
   const AnimPose pose = pose_of(*item.object);
   const float alpha = std::clamp(label.color.a * pose.alpha, 0.0f, 1.0f);
@@ -370,11 +649,21 @@ void SdlRenderer::draw_text(const Item& item) {
       dst.x = std::round(dst.x);
       dst.y = std::round(dst.y);
     }
-    SDL_SetTextureAlphaMod(line.texture, channel(alpha));
-    if (angle == 0)
-      SDL_RenderCopyF(renderer_, line.texture, nullptr, &dst);
-    else
-      SDL_RenderCopyExF(renderer_, line.texture, nullptr, &dst, -angle, nullptr, SDL_FLIP_NONE);
+    Call call;
+    call.picture = false;
+    call.texture = line.texture;
+    call.a = channel(alpha);
+    call.kind = angle == 0 ? Call::kCopyF : Call::kCopyExF;
+    call.x = dst.x;
+    call.y = dst.y;
+    call.w = dst.w;
+    call.h = dst.h;
+    call.angle = -angle;
+    call.centred = true;
+    const Box box = angle == 0 ? around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)
+                               : turned_around(dst.x, dst.y, dst.w, dst.h, dst.x + dst.w * 0.5f,
+                                               dst.y + dst.h * 0.5f, angle);
+    add(call, box, owner, -1, false, opaque_.size(), clear_.size());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/cover.h"
 #include "engine/backend/sdl/image_textures.h"
 #include "engine/backend/sdl/text_textures.h"
 #include "engine/backend/sdl/view.h"
@@ -28,6 +29,9 @@ struct RenderOptions {
   double picture_wait = -1;
   int tile = 256;                            // pictures are rasterised in tiles this many pixels a side
   int workers = JobPool::default_workers();  // rasterising threads besides the drawing one
+  // Leaves out what opaque pictures drawn later hide wholly (on a software renderer only); the frame's
+  // pixels are the same either way.
+  bool skip_hidden = true;
 };
 
 // Draws a World onto an SDL_Renderer through the orthographic camera of View. First the world's sprites and
@@ -37,6 +41,10 @@ struct RenderOptions {
 // Pictures are rasterised in tiles on worker threads. A frame draws only the tiles it shows; it also asks
 // ahead for the tiles that will come into view within about half a second, going by how each sprite moved
 // since the last frame, so a landscape scrolling in or a car driving in is ready before it shows.
+//
+// On a software renderer a frame leaves out the copies that opaque pixels drawn later hide wholly (a popup
+// over the ride, popups stacked on one another), and draws only the visible part of a copy that is partly
+// hidden. Only pictures copied pixel for pixel or stretched without turning, unfaded, hide anything.
 class SdlRenderer {
  public:
   SdlRenderer(SDL_Renderer* renderer, Log& log, RenderOptions options = {});
@@ -49,11 +57,38 @@ class SdlRenderer {
 
   struct FrameStats {
     size_t sprites_drawn = 0;
-    size_t sprites_culled = 0;  // wholly outside the view
+    size_t sprites_culled = 0;   // wholly outside the view
+    size_t sprites_covered = 0;  // in view, but wholly hidden under opaque pictures drawn later
+    size_t labels_covered = 0;
     size_t tiles_drawn = 0;
     size_t tiles_late = 0;  // shown this frame but not rasterised when it began: the frame waited for them
+    size_t copies = 0;      // texture copies made
+    size_t copies_covered = 0;  // left out: wholly hidden
+    size_t copies_clipped = 0;  // drawn in parts: partly hidden
   };
   const FrameStats& last_frame() const { return stats_; }
+
+  // One texture copy as the frame hands it to SDL: colour and alpha modulation and blend mode set on the
+  // texture, then SDL_RenderCopy (kCopy), SDL_RenderCopyEx (kCopyEx), SDL_RenderCopyF (kCopyF) or
+  // SDL_RenderCopyExF (kCopyExF). A benchmark replays a frame's calls with SDL alone.
+  struct Call {
+    enum Kind : uint8_t { kCopy, kCopyEx, kCopyF, kCopyExF };
+    Kind kind = kCopy;
+    SDL_Texture* texture = nullptr;
+    int sx = 0, sy = 0, sw = 0, sh = 0;  // the source in the texture; sw == 0: the whole texture
+    float x = 0, y = 0, w = 0, h = 0;    // the destination; whole pixels for kCopy and kCopyEx
+    float angle = 0;                     // degrees clockwise, for kCopyEx and kCopyExF
+    float pivot_x = 0, pivot_y = 0;      // from the destination's corner
+    bool centred = false;                // no pivot given: SDL turns about the centre
+    uint8_t flip = 0;                    // SDL_RendererFlip
+    bool blend = true;                   // else copied as it is
+    bool picture = true;                 // a picture's tile sets colour, alpha and blend; text only alpha
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+  };
+  // The calls of the last frame, in order, after the clear.
+  const std::vector<Call>& last_calls() const { return calls_; }
+
+  using Box = Cover::Box;  // screen pixels
   size_t cached_textures() const { return images_.size() + texts_.size(); }
   const ImageTextures& images() const { return images_; }
 
@@ -84,12 +119,33 @@ class SdlRenderer {
     float x, y;  // centre on screen
     uint64_t draw;
   };
+  // A copy the frame means to make, before the hidden ones are left out.
+  struct Planned {
+    Call call;
+    Box box{};                                // every pixel it may change (within the view)
+    size_t opaque_begin = 0, opaque_end = 0;  // the boxes it makes wholly opaque, in opaque_
+    size_t clear_begin = 0, clear_end = 0;    // boxes of it that change nothing, in clear_
+    size_t parts_begin = 0, parts_end = 0;    // when partly hidden, drawn in these parts of parts_
+    int owner = 0;                            // its sprite or label, in owners_
+    int tile = -1;                            // its tile, in tiles_ (-1: a line of text)
+    bool in_parts = false;  // pixel for pixel, unturned and unmirrored: may be drawn in parts
+    bool hidden = false;
+  };
+  struct Owner {
+    bool label = false;
+    bool planned = false;  // some copy of it was planned
+    bool shown = false;    // and drawn
+  };
   void collect(const Object& o, const Affine& parent, float parent_rotation, const Vec3& parent_scale,
                bool ui);
   void plan(Item& item);
-  void draw_item(const Item& item);
-  void draw_picture(const Placement& p);
-  void draw_text(const Item& item);
+  void plan_copies(const Item& item);
+  void plan_picture(const Placement& p, int owner);
+  void plan_text(const Item& item, int owner);
+  void add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin,
+           size_t clear_begin);
+  void leave_out_hidden();
+  void send();
 
   SDL_Renderer* renderer_;
   RenderOptions options_;
@@ -103,6 +159,16 @@ class SdlRenderer {
   std::vector<Placement> placements_;
   std::vector<int> shown_tiles_;             // tile indices of the placements
   std::unordered_map<uint64_t, Seen> seen_;  // by creation order: where each sprite was last drawn
+  bool skip_hidden_ = false;                 // asked for, and the renderer is a software one
+  bool blend_keeps_opaque_ = false;          // a blended copy of an opaque pixel gives exactly that pixel
+  bool blend_keeps_clear_ = false;           // and of a clear one leaves the pixel under it as it was
+  std::vector<Planned> planned_;
+  std::vector<Box> opaque_, clear_;
+  Cover cover_;  // while leaving out: the opaque boxes drawn later
+  std::vector<Box> parts_;
+  std::vector<Owner> owners_;
+  std::vector<uint8_t> tiles_;  // per planned tile: some copy of it is drawn
+  std::vector<Call> calls_;
   FrameStats stats_;
 };
 

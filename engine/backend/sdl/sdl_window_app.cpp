@@ -1,17 +1,24 @@
 // The SDL2 window backend. It implements: a resizable window (F11 fullscreen; fullscreen from the start on
-// phones), vsync'd drawing of the world through SdlRenderer, a fixed world frame time, mouse and touch as the
-// one pointer (touches are not also seen as mouse clicks), and window focus as the world's focus events.
+// phones), vsync'd drawing of the world through SdlRenderer, a fixed world frame time with one frame drawn
+// per world step (FramePacer; without vsync the loop sleeps until the next step is due), mouse and touch as
+// the one pointer (touches are not also seen as mouse clicks), and window focus as the world's focus events.
 #include "engine/backend/sdl/sdl_window_app.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/frame_pacer.h"
+#include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -38,12 +45,35 @@ bool shows_on_screen() {
   return asked && SDL_strcasecmp(asked, driver) == 0;
 }
 
+// Sleeps until the clock (seconds) reads `due`. The system's sleep is exact to well under a millisecond and
+// ends early only for a signal; then it sleeps the rest. Whole-millisecond sleeps (SDL_Delay) would wake
+// early and find no step due.
+template <class Clock>
+void sleep_until(const Clock& clock, double due) {
+  for (double left = due - clock(); left > 0; left = due - clock())
+    std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
 int no_display(const std::string& what) {
   std::fprintf(stderr,
                "train-ride: no display could be opened (%s: %s).\n"
                "To run without a window: build/train-ride --headless --frames N ...\n",
                what.c_str(), SDL_GetError());
   return kNoDisplayExitCode;
+}
+
+// Without a graphics device node the system's OpenGL can only be a software rasteriser (Mesa's llvmpipe):
+// loading it takes about a tenth of a second and 90 MB before the first frame, and it draws no faster than
+// SDL's own software renderer, which the drawing is tuned for and the screenshots use. SDL would also try
+// OpenGL for the window's framebuffer. A choice set in SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION
+// still wins.
+void prefer_software_without_gpu() {
+  if (std::strcmp(SDL_GetPlatform(), "Linux") != 0) return;
+  std::error_code ec;
+  for (const char* node : {"/dev/dri", "/dev/nvidiactl"})
+    if (std::filesystem::exists(node, ec)) return;
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
 // Owns the window and its renderer; SDL's video goes down with it.
@@ -63,6 +93,7 @@ int run_window(World& world, const WindowOptions& options) {
   // Touch drives the pointer itself: no mouse events made from touches, nor touches made from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  prefer_software_without_gpu();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("SDL video");
   Screen screen;
   if (!shows_on_screen()) {
@@ -84,29 +115,34 @@ int run_window(World& world, const WindowOptions& options) {
   const bool vsynced =
       SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 
+  startup_mark("window open");
+
   RenderOptions render;
   render.content_dir = options.content_dir;
   render.background = options.background;
   render.picture_wait = kPictureWait;
   SdlRenderer drawer(screen.renderer, world.log(), render);
+  startup_mark("fonts open");
   SdlPointer pointer;
 
-  const double dt = world.clock().frame_time();
-  const int max_steps = std::max(1, options.max_catch_up_steps);
+  // Seconds on the high-resolution counter since the window opened.
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  double pending = dt;  // the first frame steps at once
+  const Uint64 opened = SDL_GetPerformanceCounter();
+  auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - opened) / frequency; };
+
+  FramePacer pacer(world.clock().frame_time(), options.max_catch_up_steps);
+  pacer.set_vsync(vsynced);
   bool focused = true;
   bool paused = false;
-  bool paced = vsynced;
-  double work = dt;  // the average time of one pass of the loop, sleep left out
   uint64_t steps_run = 0;
+  uint64_t frames_drawn = 0;
 
   for (bool running = true; running;) {
-    const Uint64 start = SDL_GetPerformanceCounter();
+    const bool was_paused = paused;
     SDL_Event event;
     // While minimised or in the background nothing is drawn or stepped: wait for the next event.
     if (paused && SDL_WaitEvent(&event)) SDL_PushEvent(&event);
+    const double start = seconds();
     while (SDL_PollEvent(&event)) {
       switch (event.type) {
         case SDL_QUIT:
@@ -119,6 +155,8 @@ int run_window(World& world, const WindowOptions& options) {
           }
           break;
         case SDL_WINDOWEVENT:
+          // Shown, exposed, resized, focus: the picture may be lost or show what changed.
+          pacer.request_redraw();
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
             focused = true;
             if (world.services().audio) world.services().audio->set_paused(false);
@@ -133,6 +171,10 @@ int run_window(World& world, const WindowOptions& options) {
             paused = false;
           }
           break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          pacer.request_redraw();
+          break;
         case SDL_APP_WILLENTERBACKGROUND:
           paused = true;
           if (world.services().audio) world.services().audio->set_paused(true);
@@ -146,13 +188,12 @@ int run_window(World& world, const WindowOptions& options) {
           break;
       }
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - last) / frequency;
-    last = now;
-    if (paused) continue;  // no catch-up for the time spent away
-    // A vsynced display at the world's rate gives frames a hair longer or shorter than dt: one step each.
-    if (paced && elapsed > dt * 0.97 && elapsed < dt * 1.03) elapsed = dt;
-    pending = std::min(pending + elapsed, dt * max_steps);
+    // No catch-up for the time spent away, and a fresh picture on coming back.
+    if (paused || was_paused) {
+      pacer.skip_time(seconds());
+      pacer.request_redraw();
+    }
+    if (paused) continue;
 
     int window_w = 0, window_h = 0, pixel_w = 0, pixel_h = 0;
     SDL_GetWindowSize(screen.window, &window_w, &window_h);
@@ -160,28 +201,36 @@ int run_window(World& world, const WindowOptions& options) {
     pointer.set_sizes(window_w, window_h, pixel_w, pixel_h);
     if (pixel_w > 0 && pixel_h > 0)
       world.input().set_screen_size(static_cast<float>(pixel_w), static_cast<float>(pixel_h));
+    pacer.set_screen_size(pixel_w, pixel_h);
 
-    // The small tolerance keeps float drift from skipping a step that is due.
-    while (running && pending >= dt * 0.999) {
+    // The input polled above reaches the first of these steps, and the frame drawn right after shows it.
+    const FramePass pass = pacer.begin_pass(seconds());
+    for (int i = 0; i < pass.steps && running; ++i) {
       world.step();
       world.input().begin_frame();  // a press is seen by one step only
-      pending -= dt;
-      if (options.max_frames && ++steps_run >= options.max_frames) running = false;
+      ++steps_run;
+      if (options.max_frames && steps_run >= options.max_frames) running = false;
     }
-    if (pending < 0) pending = 0;
-
-    drawer.draw(world, pixel_w, pixel_h);
-    SDL_RenderPresent(screen.renderer);
-    // Vsync paces the loop only if presenting waits for the display; some drivers claim it and do not.
-    work = work * 0.9 + 0.1 * static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
-    paced = vsynced && work > dt * 0.4;
-    if (!paced) {
-      // No vsync (or one that does not wait): sleep until the next step is due instead of drawing the same
-      // frame over and over.
-      const double wait = dt - pending - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    // An unchanged world is not drawn again: a frame is drawn after a step or when the picture was lost.
+    if (pass.draw) {
+      drawer.draw(world, pixel_w, pixel_h);
+      if (frames_drawn == 0) startup_mark("first frame drawn");
+      SDL_RenderPresent(screen.renderer);
+      if (frames_drawn == 0) startup_mark("first frame presented");
+      ++frames_drawn;
+      pacer.presented(seconds() - start);
+    }
+    if (running) {
+      const double now = seconds();
+      sleep_until(seconds, now + pacer.sleep_time(now, pass.draw));
     }
   }
+  // What the loop did, for measuring it: a frame drawn per world step is the goal.
+  char said[160];
+  std::snprintf(said, sizeof said, "window: %llu world steps and %llu frames drawn in %.1f s",
+                static_cast<unsigned long long>(steps_run), static_cast<unsigned long long>(frames_drawn),
+                seconds());
+  world.log().info(said);
   return 0;
 }
 

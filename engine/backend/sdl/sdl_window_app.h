@@ -32,8 +32,10 @@ struct WindowOptions {
 inline constexpr int kNoDisplayExitCode = 3;
 
 // Opens the window and runs the world until the window is closed: the world steps at its fixed frame time
-// whatever the display's rate, mouse and touch drive the pointer, F11 toggles fullscreen, and focus changes
-// reach the behaviours. Returns 0, or kNoDisplayExitCode after writing why to stderr.
+// whatever the display's rate, a frame is drawn after each step (or when the window needs one) and never for
+// an unchanged world, mouse and touch drive the pointer, F11 toggles fullscreen, and focus changes reach the
+// behaviours. On closing it logs the steps and frames drawn. Returns 0, or kNoDisplayExitCode after writing
+// why to stderr.
 int run_window(World& world, const WindowOptions& options);
 
 }  // namespace eng

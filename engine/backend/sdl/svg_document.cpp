@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -388,6 +389,22 @@ bool is_shape(std::string_view name) {
          name == "polygon" || name == "polyline";
 }
 
+// Attributes that change nothing of how a rectangle under them is filled: a group or rectangle that has
+// only these can paint its rectangle over whatever lies beneath.
+bool keeps_fill(std::string_view attribute) {
+  return attribute == "transform" || attribute == "stroke" || attribute == "stroke-width" ||
+         attribute == "stroke-opacity" || attribute == "stroke-linecap" || attribute == "stroke-linejoin" ||
+         attribute == "fill" || attribute == "id";
+}
+
+// "#rgb" or "#rrggbb": one opaque colour.
+bool opaque_colour(std::string_view fill) {
+  if (fill.size() != 4 && fill.size() != 7) return false;
+  if (fill[0] != '#') return false;
+  return std::all_of(fill.begin() + 1, fill.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
 std::string number_text(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", v);
@@ -449,6 +466,11 @@ void SvgDocument::read_root() {
   }
   const double aspect = w / h, view_aspect = view_w_ / view_h_;
   croppable_ = std::fabs(aspect - view_aspect) <= 1e-4 * aspect && !a.has("transform");
+  plain_root_ = std::all_of(a.list.begin(), a.list.end(), [](const auto& attribute) {
+    const std::string_view name = attribute.first;
+    return name == "xmlns" || name == "width" || name == "height" || name == "viewBox" ||
+           name == "preserveAspectRatio" || name == "version" || name == "id";
+  });
 
   for (const auto& [name, value] : a.list) {
     if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio" ||
@@ -469,6 +491,7 @@ void SvgDocument::scan() const {
     Matrix matrix;
     bool placed = true;  // false under a transform that could not be read
     double stroke_width = 1;
+    bool plain = true;  // only under groups that leave a rectangle's fill as it is
   };
   std::vector<Node> nodes;
   Node root;
@@ -477,7 +500,9 @@ void SvgDocument::scan() const {
   root.open_end = root_open_end_;
   nodes.push_back(root);
   std::vector<size_t> open{0};
+  std::vector<size_t> covers;
   std::vector<State> states{State{}};
+  states.back().plain = plain_root_;
 
   size_t i = root_open_end_;
   while (!open.empty()) {
@@ -532,6 +557,11 @@ void SvgDocument::scan() const {
         state.placed = false;  // a stroke in other units: its reach is unknown
     }
 
+    const bool plain_parent = state.plain;
+    state.plain = state.plain && name == "g" && std::all_of(a.list.begin(), a.list.end(), [](const auto& at) {
+                    return keeps_fill(at.first);
+                  });
+
     Node node;
     node.open_begin = i;
     node.open_end = end;
@@ -552,9 +582,34 @@ void SvgDocument::scan() const {
         node.box = world.box;
         node.bounded = std::isfinite(node.box.x0) && std::isfinite(node.box.y0) &&
                        std::isfinite(node.box.x1) && std::isfinite(node.box.y1);
+        // A rectangle turned by none of its transforms fills its box to the edge: its fill is the cover,
+        // the stroke drawn over it aside.
+        const bool plain = plain_parent && name == "rect" && opaque_colour(a.get("fill")) &&
+                           std::all_of(a.list.begin(), a.list.end(), [](const auto& at) {
+                             const std::string_view n = at.first;
+                             return keeps_fill(n) || n == "x" || n == "y" || n == "width" || n == "height";
+                           });
+        if (node.bounded && plain && m.b == 0 && m.c == 0 && local.box.x1 > local.box.x0 &&
+            local.box.y1 > local.box.y0) {
+          const double x0 = m.a * local.box.x0 + m.e, x1 = m.a * local.box.x1 + m.e;
+          const double y0 = m.d * local.box.y0 + m.f, y1 = m.d * local.box.y1 + m.f;
+          node.covers = true;
+          node.cover = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+          const std::string_view height = a.get("height");
+          node.height_begin = static_cast<size_t>(height.data() - text_.data());
+          node.height_end = node.height_begin + height.size();
+          if (const std::string_view y = a.get("y"); !y.empty()) {
+            node.y_begin = static_cast<size_t>(y.data() - text_.data());
+            node.y_end = node.y_begin + y.size();
+          }
+          node.local_y = local.box.y0;
+          node.scale_y = m.d;
+          node.move_y = m.f;
+        }
       }
     }
     const size_t index = nodes.size();
+    if (node.covers) covers.push_back(index);
     nodes.push_back(node);
     nodes[open.back()].children.push_back(index);
     if (!self_closing) {
@@ -564,10 +619,101 @@ void SvgDocument::scan() const {
     i = end;
   }
   nodes_ = std::move(nodes);
+  covers_ = std::move(covers);
+}
+
+size_t SvgDocument::first_visible(const Box& cull) const {
+  for (auto it = covers_.rbegin(); it != covers_.rend(); ++it) {
+    const Box& c = nodes_[*it].cover;
+    if (c.x0 <= cull.x0 && c.y0 <= cull.y0 && c.x1 >= cull.x1 && c.y1 >= cull.y1) return *it;
+  }
+  return 0;
+}
+
+SvgDocument::Cut SvgDocument::cut_of(size_t index, const Box& cull, double margin_x, double margin_y,
+                                     const std::vector<size_t>& near) const {
+  const Box& s = nodes_[index].cover;
+  // What a later cover must paint to hide a part of this one: its edges inside the box with a margin
+  // beyond them, as their blended pixels would show through a cover whose edge lies on theirs.
+  const double need_x0 = s.x0 <= cull.x0 ? cull.x0 : s.x0 - margin_x;
+  const double need_x1 = s.x1 >= cull.x1 ? cull.x1 : s.x1 + margin_x;
+  const double need_y0 = s.y0 <= cull.y0 ? cull.y0 : s.y0 - margin_y;
+  const double need_y1 = s.y1 >= cull.y1 ? cull.y1 : s.y1 + margin_y;
+  Cut cut;
+  for (const size_t later : near) {
+    if (later <= index) continue;
+    const Box& c = nodes_[later].cover;
+    if (c.x0 > need_x0 || c.x1 < need_x1 || c.y0 <= s.y0) {
+      if (c.x0 <= need_x0 && c.x1 >= need_x1 && c.y0 <= need_y0 && c.y1 >= need_y1) {
+        cut.hidden = true;
+        return cut;
+      }
+      continue;
+    }
+    // Rows from a margin below its top edge are wholly its colour, down to a margin above its bottom.
+    const double bottom = c.y0 + margin_y;
+    if (bottom >= cut.bottom) continue;
+    if (c.y1 >= need_y1) {
+      cut = {false, bottom, false};
+    } else if (c.y1 >= s.y1 && bottom < s.y1 - 2 * margin_y) {
+      // Bottoms on one line (the bands of a gradient): the last rows blend each band in turn, so the
+      // bottom edge stays, as a strip of its own under the cover.
+      cut = {false, bottom, true};
+    }
+  }
+  if (cut.bottom >= std::min(s.y1, cull.y1)) cut = {};
+  return cut;
 }
 
 // Walks the tree with a stack of its own: a picture may nest groups deeper than a worker's stack would take.
-void SvgDocument::emit(const Box& cull, std::string& out, size_t& kept) const {
+bool SvgDocument::write_cut(const Node& node, const Cut& cut, double margin_y, std::string& out,
+                            size_t& kept) const {
+  if (cut.hidden) return true;
+  if (cut.bottom == std::numeric_limits<double>::infinity() || node.scale_y <= 0) return false;
+  const std::string_view tag(text_.data() + node.open_begin, node.close_end - node.open_begin);
+  const size_t height_at = node.height_begin - node.open_begin,
+               height_size = node.height_end - node.height_begin;
+  auto with = [&](std::string_view y, std::string_view height) {
+    std::string t(tag);
+    // The later attribute first, so that the earlier one's place holds.
+    const size_t y_at = node.y_begin - node.open_begin, y_size = node.y_end - node.y_begin;
+    if (y.empty()) return t.replace(height_at, height_size, height);
+    if (y_at > height_at) {
+      t.replace(y_at, y_size, y);
+      t.replace(height_at, height_size, height);
+    } else {
+      t.replace(height_at, height_size, height);
+      t.replace(y_at, y_size, y);
+    }
+    return t;
+  };
+  std::string band;
+  if (cut.band) {
+    // The strip keeps the rectangle's bottom edge exactly: y + height in floats, as the rasteriser adds
+    // them, gives the same number, or the rectangle stays whole.
+    float y = 0, height = 0;
+    const std::string_view y_text(text_.data() + node.y_begin, node.y_end - node.y_begin);
+    const std::string_view height_text(text_.data() + node.height_begin, height_size);
+    if (node.y_end == node.y_begin ||
+        std::from_chars(y_text.data(), y_text.data() + y_text.size(), y).ec != std::errc() ||
+        std::from_chars(height_text.data(), height_text.data() + height_text.size(), height).ec !=
+            std::errc())
+      return false;
+    const float bottom = y + height;
+    const float strip_y = bottom - static_cast<float>(2 * margin_y / node.scale_y);
+    const float strip_height = bottom - strip_y;
+    if (!(strip_y > y) || strip_y + strip_height != bottom) return false;
+    band = with(number_text(strip_y), number_text(strip_height));
+  }
+  const double height = (cut.bottom - node.move_y) / node.scale_y - node.local_y;
+  out += with({}, number_text(height));
+  out += band;
+  kept += cut.band ? 2 : 1;
+  return true;
+}
+
+void SvgDocument::emit(const Box& cull, double margin_x, double margin_y, std::string& out,
+                       size_t& kept) const {
   struct Open {
     const Node* group;
     size_t next = 0;         // the next child to write
@@ -575,6 +721,13 @@ void SvgDocument::emit(const Box& cull, std::string& out, size_t& kept) const {
     size_t inner = 0;        // where its content begins
     size_t kept_before = 0;  // shapes kept before it
   };
+  const size_t first = first_visible(cull);
+  std::vector<size_t> near;
+  for (const size_t c : covers_) {
+    const Box& b = nodes_[c].cover;
+    if (c >= first && b.x1 >= cull.x0 && b.x0 <= cull.x1 && b.y1 >= cull.y0 && b.y0 <= cull.y1)
+      near.push_back(c);
+  }
   std::vector<Open> open{{&nodes_[0]}};
   while (!open.empty()) {
     Open& top = open.back();
@@ -589,11 +742,16 @@ void SvgDocument::emit(const Box& cull, std::string& out, size_t& kept) const {
         out.append(text_, done.group->close_begin, done.group->close_end - done.group->close_begin);
       continue;
     }
-    const Node& node = nodes_[top.group->children[top.next++]];
+    const size_t index = top.group->children[top.next++];
+    const Node& node = nodes_[index];
     switch (node.kind) {
       case Node::Kind::Shape:
+        if (index < first) break;  // painted over
         if (node.bounded && (node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 ||
                              node.box.y0 > cull.y1))
+          break;
+        if (node.covers && near.size() > 1 &&
+            write_cut(node, cut_of(index, cull, margin_x, margin_y, near), margin_y, out, kept))
           break;
         ++kept;
         out.append(text_, node.open_begin, node.close_end - node.open_begin);
@@ -630,7 +788,7 @@ std::string SvgDocument::region(float x0, float y0, float x1, float y1, float ma
     return out;
   }
   const Box cull{ux - margin * kx, uy - margin * ky, ux + uw + margin * kx, uy + uh + margin * ky};
-  emit(cull, out, count);
+  emit(cull, margin * kx, margin * ky, out, count);
   out += "</svg>";
   if (kept) *kept = count;
   return out;

@@ -91,8 +91,12 @@ TextLabel::Measure TextTextures::measure() {
 }
 
 const TextLabel::Layout& TextTextures::layout(const TextLabel& label, uint64_t now) {
-  std::string key = std::to_string(label.size) + '#' + std::to_string(label.box_width) + 'x' +
-                    std::to_string(label.box_height) + (label.rich ? "r|" : "|") + label.text;
+  // The sizes go in as their bytes: formatting three floats for every label of every frame costs more
+  // than the rest of the lookup.
+  const float sizes[] = {label.size, label.box_width, label.box_height};
+  std::string key(reinterpret_cast<const char*>(sizes), sizeof sizes);
+  key += label.rich ? "r|" : "|";
+  key += label.text;
   auto it = layouts_.find(key);
   if (it == layouts_.end()) it = layouts_.emplace(std::move(key), Laid{label.layout(measure()), now}).first;
   it->second.last_used = now;

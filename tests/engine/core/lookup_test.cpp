@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/world.h"
 
 TEST(Lookup, ByTagAndNameReturnTheEarliestLiveShownObject) {
@@ -20,6 +23,17 @@ TEST(Lookup, ByTagAndNameReturnTheEarliestLiveShownObject) {
   world.step();
   EXPECT_EQ(world.find_with_tag("car_0"), &second);
   EXPECT_EQ(world.find_with_tag("missing"), nullptr);
+}
+
+TEST(Lookup, AViewIntoALongerTextFindsByItsOwnLength) {
+  eng::World world;
+  eng::Object& car = world.create_object("car");
+  car.set_tag("car_0");
+  const std::string text = "car_0_and_more";
+  EXPECT_EQ(world.find_with_tag(std::string_view(text).substr(0, 5)), &car);
+  EXPECT_EQ(world.find(std::string_view(text).substr(0, 3)), &car);
+  EXPECT_EQ(world.find_with_tag(std::string_view(text).substr(0, 4)), nullptr);
+  EXPECT_EQ(world.find_all_with_tag(std::string_view(text).substr(0, 5)).size(), 1u);
 }
 
 TEST(Lookup, RetaggingKeepsCreationOrder) {

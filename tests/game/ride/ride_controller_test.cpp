@@ -130,6 +130,20 @@ TEST_F(RideController, StatusLabelShowsTheRideState) {
             "在来線：83/新幹線：38/電車指定：0/マスコン：0/BG：0/出発進行：0速度：0.01");
 }
 
+TEST_F(RideController, StatusLabelIsWrittenOnlyWhenTheStateItShowsChanges) {
+  build();
+  ride->SetShuppatsu_shinkou(1);  // held: the speed stays
+  world.run_frames(2);
+  eng::TextLabel& label = *world.find("Test_Text")->text();
+  EXPECT_EQ(label.text, "在来線：83/新幹線：38/電車指定：0/マスコン：0/BG：0/出発進行：1速度：0");
+  label.text = "untouched";
+  world.run_frames(5);
+  EXPECT_EQ(label.text, "untouched");  // nothing it shows changed: not written again
+  ride->Mascon_mode_toggle();
+  world.step();
+  EXPECT_EQ(label.text, "在来線：83/新幹線：38/電車指定：0/マスコン：1/BG：0/出発進行：1速度：0");
+}
+
 TEST_F(RideController, SecondButtonBarCallAddsACompleteSet) {
   build();
   Builder b("bar_btn");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -190,6 +191,80 @@ TEST(SvgDocument, RegionsRasteriseToTheirPartOfTheWholePicture) {
           }
     }
   EXPECT_LE(worst, 3);
+}
+
+// A sky as the art draws it: gradient bands stacked from their top down to one bottom edge (their left edges
+// between pixels), clouds over them, a ground rectangle below and a hut on it. Tiles leave out or cut short
+// what is painted over and still rasterise to exactly the same pixels as with every shape kept. `plain`
+// writes every rectangle in a form that paints the same but is never taken for a cover (an explicit
+// fill-opacity="1").
+std::string layered_sky(bool plain) {
+  const std::string keep = plain ? " fill-opacity=\"1\"" : "";
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\" viewBox=\"0 0 400 300\">"
+      "<g stroke=\"none\" stroke-linecap=\"round\">";
+  for (int i = 0; i < 30; ++i) {
+    const double y = 10 + i * 6.3;
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02xff", 40 + i * 5, 120 + i * 3);
+    svg += "<rect id=\"band" + std::to_string(i) + "\" x=\"0.5\" y=\"" + std::to_string(y) +
+           "\" width=\"399\" height=\"" + std::to_string(220 - y) + "\" fill=\"" + colour + "\"" + keep +
+           "/>";
+  }
+  svg += "</g>";
+  svg += "<circle cx=\"90\" cy=\"60\" r=\"31.7\" fill=\"#ffffff\"/>";
+  svg += "<rect x=\"150\" y=\"40\" width=\"80\" height=\"30\" rx=\"15\" fill=\"#ffffff\"/>";  // rounded
+  svg += "<g fill-opacity=\"0.5\"><rect x=\"0\" y=\"100\" width=\"400\" height=\"40\" fill=\"#ff0000\"/></g>";
+  // The ground, placed by its group's move and scale.
+  svg +=
+      "<g transform=\"translate(0 235) scale(2 1)\"><rect id=\"ground\" x=\"-5\" y=\"0\" width=\"210\" "
+      "height=\"130\" fill=\"#5a9e3c\"" +
+      keep + "/></g>";
+  svg +=
+      "<rect x=\"250.5\" y=\"250.2\" width=\"40\" height=\"30\" fill=\"#a0522d\" stroke=\"#333\" "
+      "stroke-width=\"2\"" +
+      keep + "/>";
+  return svg + "</svg>";
+}
+
+TEST(SvgDocument, ShapesPaintedOverArePassedOverWithoutChangingAPixel) {
+  const std::string svg = layered_sky(false), plain_svg = layered_sky(true);
+  const SvgDocument doc(svg), plain(plain_svg);
+  constexpr int kWidth = 280, kHeight = 210, kTile = 32;  // scale 0.7: tiles fall between whole pixels
+  const float scale = 0.7f;
+  for (int ty = 0; ty < kHeight; ty += kTile)
+    for (int tx = 0; tx < kWidth; tx += kTile) {
+      SCOPED_TRACE("tile at " + std::to_string(tx) + "," + std::to_string(ty));
+      const int w = std::min(kTile, kWidth - tx), h = std::min(kTile, kHeight - ty);
+      const float x0 = tx / scale, y0 = ty / scale, x1 = (tx + w) / scale, y1 = (ty + h) / scale;
+      const std::string part = doc.region(x0, y0, x1, y1, 2 / scale);
+      const std::string plain_part = plain.region(x0, y0, x1, y1, 2 / scale);
+      const Pixels piece = rasterise(part, w, h), plain_piece = rasterise(plain_part, w, h);
+      ASSERT_EQ(piece.width, plain_piece.width);
+      ASSERT_EQ(piece.height, plain_piece.height);
+      EXPECT_TRUE(piece.rgba == plain_piece.rgba);
+    }
+
+  auto count = [](const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  // Amid the gradient only the bands from the last one that covers the whole tile on are left.
+  size_t kept = 0, plain_kept = 0;
+  const std::string middle = doc.region(100, 100, 140, 130, 2, &kept);
+  plain.region(100, 100, 140, 130, 2, &plain_kept);
+  EXPECT_EQ(count(middle, "id=\"band0\""), 0u);
+  EXPECT_LT(kept * 2, plain_kept);
+  // Over the bands' common bottom edge each is cut short, its bottom edge kept as a strip.
+  EXPECT_EQ(count(doc.region(100, 200, 140, 230, 2), "id=\"band0\""), 2u);
+  // Wholly under the ground only the ground and what lies on it are left; bands under nothing stay whole.
+  const std::string ground = doc.region(100, 260, 140, 290, 2);
+  EXPECT_EQ(count(ground, "band"), 0u);
+  EXPECT_EQ(count(ground, "id=\"ground\""), 1u);
+  const std::string top = doc.region(0, 0, 40, 12, 2);
+  EXPECT_EQ(count(top, "id=\"band0\" x=\"0.5\" y=\"10.000000\" width=\"399\" height=\"210.000000\""), 1u)
+      << top;
 }
 
 }  // namespace

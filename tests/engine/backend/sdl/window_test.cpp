@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -52,6 +53,30 @@ TEST(RunWindow, StepsTheWorldAtItsFrameTimeAndSetsTheScreenSize) {
   EXPECT_DOUBLE_EQ(world.time(), 6 * world.clock().frame_time());
   EXPECT_FLOAT_EQ(world.input().screen_width(), 320);
   EXPECT_FLOAT_EQ(world.input().screen_height(), 200);
+}
+
+TEST(RunWindow, DrawsNoMoreFramesThanWorldSteps) {
+  VideoDriver dummy("dummy");  // no vsync: the loop sleeps between steps
+  World world;
+  WindowOptions options;
+  options.width = 320;
+  options.height = 200;
+  options.fullscreen = false;
+  options.max_frames = 30;
+  ASSERT_EQ(run_window(world, options), 0);
+  unsigned long long steps = 0, frames = 0;
+  double seconds = 0;
+  bool reported = false;
+  for (const std::string& line : world.log().texts())
+    reported =
+        reported || std::sscanf(line.c_str(), "window: %llu world steps and %llu frames drawn in %lf s",
+                                &steps, &frames, &seconds) == 3;
+  ASSERT_TRUE(reported);
+  EXPECT_EQ(steps, 30u);
+  EXPECT_GE(frames, 1u);
+  EXPECT_LE(frames, steps);
+  // Half a second of steps at the world's rate, not run flat out.
+  EXPECT_GE(seconds, 0.4);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// The real ride scene drawn by SDL's software renderer at 1280 x 720, for the render benchmarks.
+#pragma once
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <memory>
+
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/world.h"
+#include "engine/scene/content.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/save_store.h"
+#include "engine/system/scripted_system.h"
+
+namespace bench_ride {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+inline double peak_rss_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+inline double ms_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A software-rendered frame buffer and the world of the ride scene.
+struct Ride {
+  explicit Ride(double picture_wait = -1, bool skip_hidden = true) {
+    SDL_SetMainReady();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    world.log().set_capture(false);
+    prefs = eng::PreferenceStore::in_memory();
+    saves = eng::SaveStore::in_memory();
+    world.services().system = &system;
+    world.services().preferences = prefs.get();
+    world.services().saves = saves.get();
+    world.input().set_screen_size(kWidth, kHeight);
+    content.load(TRAIN_RIDE_CONTENT_DIR);
+    content.attach(world);
+    world.load_scene("MainScene");
+    eng::RenderOptions options;
+    options.content_dir = TRAIN_RIDE_CONTENT_DIR;
+    options.picture_wait = picture_wait;
+    options.skip_hidden = skip_hidden;
+    drawer = std::make_unique<eng::SdlRenderer>(renderer, world.log(), options);
+  }
+  ~Ride() {
+    drawer.reset();
+    world.clear_scene();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  Ride(const Ride&) = delete;
+  Ride& operator=(const Ride&) = delete;
+
+  void draw() {
+    drawer->draw(world, kWidth, kHeight);
+    SDL_RenderFlush(renderer);
+  }
+  void frame() {
+    world.step();
+    draw();
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  eng::ScriptedSystem system;
+  std::unique_ptr<eng::PreferenceStore> prefs;
+  std::unique_ptr<eng::SaveStore> saves;
+  eng::Content content;
+  eng::World world;
+  std::unique_ptr<eng::SdlRenderer> drawer;
+};
+
+}  // namespace bench_ride

@@ -1,0 +1,162 @@
+// What opaque pictures hide is left out, and the frame's pixels stay the same to the byte.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/media/image.h"
+#include "engine/media/sprite.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A software frame buffer of 200 x 100 pixels (10 pixels per unit) drawn by its own SdlRenderer.
+class Frame {
+ public:
+  Frame(Log& log, RenderOptions options) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, log, options);
+  }
+  ~Frame() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  const SdlRenderer::FrameStats& draw(const World& world) {
+    drawer_->draw(world, 200, 100);
+    SDL_RenderFlush(renderer_);
+    return drawer_->last_frame();
+  }
+  std::string bytes() const {
+    return {static_cast<const char*>(surface_->pixels), static_cast<size_t>(surface_->pitch * surface_->h)};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;
+};
+
+class HiddenCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("train_ride_hidden_" + std::to_string(getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    // A panel like a popup's: a soft shadow, a rounded opaque card with an edge that fades out.
+    add("panel", 80, 50,
+        "<rect x='3' y='4' width='76' height='45' rx='6' fill='#000000' fill-opacity='0.35'/>"
+        "<rect x='1' y='1' width='76' height='45' rx='6' fill='#5cc8f0'/>"
+        "<rect x='5' y='5' width='68' height='37' rx='2' fill='#ffffff'/>");
+    add("dot", 10, 10, "<circle cx='5' cy='5' r='4.5' fill='#e63946' fill-opacity='0.8'/>");
+    add("field", 200, 100,
+        "<rect width='200' height='100' fill='#7cc576'/><circle cx='60' cy='40' r='30' fill='#ffe066'/>");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void add(const std::string& name, int w, int h, const std::string& body) {
+    std::ofstream(dir_ / (name + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h << "' viewBox='0 0 "
+        << w << " " << h << "'>" << body << "</svg>";
+    images_[name] = Image{name, name + ".svg", w / 10.0f, h / 10.0f};
+  }
+  Object& sprite(const std::string& image, Vec3 at, float alpha = 1) {
+    Object& o = world_.create_object(image);
+    o.set_local_position(at);
+    Sprite& s = o.add_sprite();
+    s.image = &images_.at(image);
+    s.color.a = alpha;
+    return o;
+  }
+  RenderOptions options(int tile, bool skip) const {
+    RenderOptions o;
+    o.content_dir = dir_;
+    o.tile = tile;
+    o.workers = 1;
+    o.skip_hidden = skip;
+    return o;
+  }
+
+  fs::path dir_;
+  std::map<std::string, Image> images_;
+  World world_;
+};
+
+TEST_F(HiddenCopies, WhatOpaquePicturesHideIsLeftOutAndThePixelsStayTheSame) {
+  sprite("field", {0, 0, 9});
+  for (float x : {-3.0f, -1.0f, 1.0f}) sprite("dot", {x, 0, 5});  // under the cards' white middle
+  sprite("dot", {6, 0, 5});                                       // under the faded card only
+  sprite("panel", {-1, 0, 3});                                    // three cards stacked, as popups
+  sprite("panel", {-1, 0, 2});
+  sprite("panel", {-1.3f, 0.2f, 1});  // a little aside: the one under it shows at its edges
+  sprite("panel", {6, 0, 0.5f}, 0.5f);
+  sprite("panel", {6, -3, 0.2f}).set_local_rotation({0, 0, 30});  // turned: hides nothing
+
+  struct Case {
+    const char* name;
+    int tile;
+    Vec3 scale;      // of the cards
+    size_t covered;  // at least
+  };
+  // Pixel for pixel, the three dots are hidden by the cards, in small tiles too. Stretched, only tiles
+  // wholly opaque hide anything.
+  const Case cases[] = {{"one tile", 256, {1, 1, 1}, 3},
+                        {"tiles of 16", 16, {1, 1, 1}, 3},
+                        {"stretched", 16, {1.37f, 1.21f, 1}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (Object* o : world_.objects())
+      if (o->name() == "panel") o->set_local_scale(c.scale);
+    Frame skipping(world_.log(), options(c.tile, true)), all(world_.log(), options(c.tile, false));
+    const SdlRenderer::FrameStats shown = skipping.draw(world_);
+    const SdlRenderer::FrameStats drawn = all.draw(world_);
+    EXPECT_TRUE(skipping.bytes() == all.bytes());  // every byte, alpha too
+    EXPECT_GE(shown.sprites_covered, c.covered);
+    EXPECT_EQ(drawn.sprites_covered, 0u);
+    EXPECT_EQ(drawn.copies_covered, 0u);
+    EXPECT_EQ(shown.sprites_drawn + shown.sprites_covered, drawn.sprites_drawn);
+    EXPECT_LE(shown.copies_covered, drawn.copies);
+    if (c.covered > 0) {
+      EXPECT_GT(shown.copies_clipped, 0u);  // the cards under others are drawn only where they show
+    }
+  }
+}
+
+TEST_F(HiddenCopies, FadedTurnedAndMirroredPicturesHideNothing) {
+  sprite("dot", {0, 0, 5});
+  struct Case {
+    const char* name;
+    float alpha, turn;
+    Vec3 scale;
+  };
+  const Case cases[] = {
+      {"faded", 0.5f, 0, {1, 1, 1}}, {"turned", 1, 15, {1, 1, 1}}, {"mirrored", 1, 0, {-1, 1, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Object& card = sprite("panel", {0, 0, 1}, c.alpha);
+    card.set_local_rotation({0, 0, c.turn});
+    card.set_local_scale(c.scale);
+    Frame skipping(world_.log(), options(256, true)), all(world_.log(), options(256, false));
+    const SdlRenderer::FrameStats shown = skipping.draw(world_);
+    all.draw(world_);
+    EXPECT_TRUE(skipping.bytes() == all.bytes());  // every byte, alpha too
+    EXPECT_EQ(shown.sprites_covered, 0u);
+    EXPECT_EQ(shown.copies_covered, 0u);
+    card.set_shown(false);
+  }
+}
+
+}  // namespace
+}  // namespace eng
