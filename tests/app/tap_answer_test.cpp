@@ -1,7 +1,8 @@
 // A child taps everything on screen in the first minute. On the ride scene, at three screen shapes and a few
-// moments of a ride, every picture on screen is tapped at the middle of what shows of it, through the pixel
-// taps the headless runner uses, and must answer within half a second with a sound and a change a child sees
-// (it moves otherwise than it would have, turns, scales, fades, changes picture, or a popup opens).
+// moments of a ride, every picture on screen is tapped at the middle of what shows of it by a finger (down,
+// then up, as the headless runner's down and up verbs), and must answer within half a second with a sound and
+// a change a child sees (it moves otherwise than it would have, turns, scales, fades, changes picture or
+// goes, or a sign, a heart or a popup appears).
 //
 // Two rides run in step from the same seed and input: the control is never tapped, so whatever the tapped
 // ride does differently in the half second after a tap is that tap's answer. A tap that changes the ride for
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -312,9 +312,9 @@ class TapAnswers : public testing::Test {
         eng::Object* cpic = control.world().get(id);
         if (!cpic || !cpic->live() || !cpic->shown()) continue;  // gone while others were tapped
         const std::string label = cpic->path() + " (" + cpic->sprite()->image->name + ")";
-        // A control of a kind that answered (the button bar's buttons of one class) is not tapped again:
-        // each control's tap means a fresh tapped ride.
-        const std::string kind = cpic->under_canvas() && !cpic->behaviours().empty()
+        // A button of the button bar of a class that answered is not tapped again: each control's tap means a
+        // fresh tapped ride, and the bar brings out many.
+        const std::string kind = cpic->tag() == "bar_btn" && !cpic->behaviours().empty()
                                      ? cpic->behaviours().front()->class_name()
                                      : label;
         if (left_quiet(cpic->path(), cpic->sprite()->image->name) || answered.count(kind)) continue;
@@ -468,7 +468,31 @@ TEST_P(TapAnswersOnShape, EveryPictureOnScreenAnswersATapWithASoundAndAChange) {
     EXPECT_TRUE(v.passes()) << v.shape << " frame " << v.frame << ": " << v.object << ": " << v.why
                             << " (the tap reached " << v.reached << ")";
   }
-  EXPECT_GE(verdicts.size(), 30u);
+  // What the moments bring on screen was all tapped.
+  for (const char* kind : {"car_",
+                           "rear_",
+                           "kinkyu_",
+                           "work_",
+                           "bus_",
+                           "hokousha_",
+                           "acorn_",
+                           "ufo",
+                           "jet",
+                           "jyukys",
+                           "Scenery/",
+                           "Items/",
+                           "Crossing/",
+                           "Canvas/ModeSwitch",
+                           "Canvas/DepartBtn",
+                           "Canvas/ZairaisenBtn",
+                           "Canvas/ShinkansenBtn",
+                           "Canvas/Heart_plus_Btn",
+                           "Canvas/SetMenu/SettingsBtn",
+                           "Canvas/SP_BTN_",
+                           "Canvas/bar_btn_"})
+    EXPECT_TRUE(std::any_of(verdicts.begin(), verdicts.end(),
+                            [&](const Verdict& v) { return v.object.rfind(kind, 0) == 0; }))
+        << kind << " was not tapped";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TapAnswersOnShape,
