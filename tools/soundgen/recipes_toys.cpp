@@ -52,6 +52,17 @@ Buffer pui() {
   });
 }
 
+// A soft rubbery "poyon": a round tone that dips as it squashes and springs back up, with a short wobble.
+Buffer poyon() {
+  Osc a, b;
+  return render(0.42, [&](double t) {
+    const double hz = 330 - 90 * std::exp(-t / 0.05) + 160 * smoothstep(0.05, 0.2, t);
+    const double wobble = 1 + 0.04 * std::exp(-t / 0.15) * std::sin(kTwoPi * 9 * t);
+    return static_cast<float>(adsr(t, 0.01, 0.08, 0.6, 0.3, 0.12) *
+                              (a.sine(hz * wobble) + 0.2 * b.sine(2 * hz * wobble)));
+  });
+}
+
 // A soft low "bom", like a toy drum.
 Buffer bom() {
   Osc a, b;
@@ -249,6 +260,8 @@ std::vector<ClipRecipe> toy_clips() {
        board + "`popup_close_se` and `pui_se`: a popup closes, a special button ends, a racing car is tapped",
        false, 1, pui},
       {"bom", "soft low \"bom\", like a toy drum", board + "`bom_se` (scene controls only)", false, 1, bom},
+      {"poyon", "soft rubbery \"poyon\": a round tone dipping and springing back up with a short wobble",
+       "`se` of `scenery_tap` (a tapped piece of scenery or drifting item)", false, 1, poyon},
       {"pachin", "crisp \"pachin\" snap with a tiny ring", board + "`pachin_se` (scene controls only)", false,
        1, pachin},
       {"paf", "rubber bulb horn \"paf\": reedy, nasal honk",
