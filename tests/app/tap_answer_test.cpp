@@ -53,10 +53,8 @@ struct Known {
   bool sound_only;  // false: nothing at all
 };
 const Known* known_quieter(const eng::Object& o) {
-  static const Known main_train{"the main train has no tap of its own", false};
   static const Known lever{"the lever ignores the finger in automatic running", false};
   static const Known walker{"the crossing pedestrian answers with its chirp only", true};
-  if (o.tag() == "densha_0") return &main_train;
   if (o.path() == "Lever") return &lever;
   if (o.path() == "Crossing/walker") return &walker;
   return nullptr;
@@ -368,8 +366,15 @@ class TapAnswers : public testing::Test {
       return std::hypot(p.x - middle.x, p.y - middle.y) < std::hypot(q.x - middle.x, q.y - middle.y);
     });
     points.insert(points.begin(), middle);
-    eng::Vec3 at = middle;
-    eng::Object* reached = reached_at(w, middle);
+    // Where the finger lands: the pixel over each point (a point on the very edge of a tap box may round
+    // to a pixel outside it).
+    for (eng::Vec3& p : points) {
+      const eng::Vec3 pixel = w.input().world_to_screen(p);
+      p = w.input().screen_to_world(pixel.x, pixel.y);
+    }
+    const eng::Vec3 middle_pixel = points.front();
+    eng::Vec3 at = middle_pixel;
+    eng::Object* reached = reached_at(w, middle_pixel);
     if (!family(reached, &pic)) {
       eng::Object* first_other = reached;
       bool found = false;

@@ -276,6 +276,21 @@ Buffer jet() {
   });
 }
 
+// The main train's horn "fuaan": a two-note electric-train horn, soft reeds a minor third apart, swelling in
+// and held, with a small dip of air at the start.
+Buffer densha_horn() {
+  Osc a, b, c, d;
+  Svf filter;
+  return render(1.0, [&](double t) {
+    const double bend = 1 - 0.03 * std::exp(-t / 0.06);
+    const double x =
+        0.3 * (a.saw(440 * bend) + b.saw(441.2 * bend)) + 0.25 * (c.saw(523.3 * bend) + d.saw(524.6 * bend));
+    const double g = gate(t, 0, 0.85, 0.04, 0.15);
+    return static_cast<float>(filter.lowpass(static_cast<float>(x), 900 + 500 * smoothstep(0, 0.2, t), 0.9) *
+                              g);
+  });
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> vehicle_clips() {
@@ -319,6 +334,8 @@ std::vector<ClipRecipe> vehicle_clips() {
        board + "`F1_se`: racing-car buttons (special and free)", false, 1, F1},
       {"shinkansen", "bullet train: a soft two-note chime, then a whoosh rushing past",
        board + "`shinkansen_se`: a tapped rear train", false, 1, shinkansen},
+      {"densha_horn", "electric train horn \"fuaan\": two soft reeds a minor third apart, swelling and held",
+       "`se` of `main_train_tap` (the tapped main train)", false, 1, densha_horn},
       {"Roadnoise", "road hush: soft tyre noise swelling and settling",
        board + "`Roadnoise_se` (scene controls only)", true, 0.7, Roadnoise},
   };

@@ -1,11 +1,16 @@
 // The small answers of the ride scene's plain things: a piece of scenery squashes and bounces with its own
-// sound, and the train-choice buttons bring out a new train with a knock and a swell.
+// sound, the main train hops with its horn, and the train-choice buttons bring out a new train with a knock
+// and a swell.
 #include <gtest/gtest.h>
 
+#include "engine/input/tap_target.h"
 #include "engine/media/audio.h"
+#include "engine/media/image.h"
+#include "engine/media/sprite.h"
 #include "game/ride/Audio_Controller.h"
 #include "game/ride/BgCangeScript.h"
 #include "game/ride/Densha_henkou_BTN.h"
+#include "game/ride/main_train_tap.h"
 #include "game/ride/scenery_tap.h"
 #include "tests/game/ride/ride_fixture.h"
 
@@ -22,6 +27,7 @@ class TapAnswerBehaviours : public RideFixture {
   }
   eng::AudioClip poyon{"poyon", "poyon.wav", 0.42, nullptr};
   eng::AudioClip poka01{"poka01", "poka01.wav", 0.32, nullptr};
+  eng::AudioClip horn{"densha_horn", "densha_horn.wav", 1.0, nullptr};
 };
 
 TEST_F(TapAnswerBehaviours, ScenerySquashesAndBouncesBackWithOneSoundPerBounceAndDriftsOn) {
@@ -56,6 +62,32 @@ TEST_F(TapAnswerBehaviours, ScenerySquashesAndBouncesBackWithOneSoundPerBounceAn
   ASSERT_TRUE(world.tap(piece));
   world.step();
   EXPECT_EQ(heard(), (std::vector<std::string>{"poyon", "poyon"}));
+}
+
+TEST_F(TapAnswerBehaviours, TheMainTrainHopsWithItsHornAlongItsWholeLengthAndSettlesOnItsRails) {
+  build();
+  eng::Image long_train{"trains/long", "long.svg", 9.5f, 3.5f};
+  Builder b("zairaisen_07");
+  b.tag("densha_0").audio().sprite().tap("main_train_tap", "onClickAct", 6.3f);
+  b.behaviour("main_train_tap", {{"se", V{&horn}}});
+  eng::Object& train = world.instantiate(*keep(std::move(b)), {0.9f, -0.8f, 32.5f});
+  train.sprite()->image = &long_train;
+  world.step();
+  world.clear_played_sounds();
+  EXPECT_FLOAT_EQ(train.tap_target()->width, 9.5f);  // the whole train answers, not its middle 6.3
+
+  ASSERT_TRUE(world.tap(train));
+  world.run_frames(4);
+  EXPECT_GT(train.position().y, -0.8f + main_train_tap::kHopHeight / 2);  // up on its springs
+  EXPECT_TRUE(world.tap(train));                                          // dropped while it hops
+  world.run_frames(40);
+  EXPECT_FLOAT_EQ(train.position().y, -0.8f);  // back on its rails
+  EXPECT_FLOAT_EQ(train.position().x, 0.9f);
+  EXPECT_EQ(heard(), std::vector<std::string>{"densha_horn"});
+
+  ASSERT_TRUE(world.tap(train));
+  world.step();
+  EXPECT_EQ(heard(), (std::vector<std::string>{"densha_horn", "densha_horn"}));
 }
 
 TEST_F(TapAnswerBehaviours, TrainButtonsBringOutTheirKindOfTrainWithAKnockAndASwell) {
