@@ -230,10 +230,12 @@ ImageTextures::Picture* ImageTextures::picture(const Image& image, int width, in
 // A pixel wholly inside a plain opaque rectangle comes out wholly opaque. Each row of the tile keeps the
 // longest run of pixels that such rectangles hold (each pixel held by one of them wholly: where two meet
 // within a pixel, both edges blend), and a few large boxes are made of the rows as of rasterised pixels.
-// An edge a hair inside a pixel's side still counts (the picture's scale in floats puts an edge on a pixel
-// boundary a little off it): the rasteriser samples a few rows per pixel, none that near its sides, and
-// sums coverage across in steps coarser than kEdgeSlack. The pixels are checked all the same.
-constexpr double kRowSlack = 1.0 / 16, kEdgeSlack = 1.0 / 1024;
+// Across, coverage is summed exactly, and an edge a hair short of a pixel's side leaves it less than
+// opaque. Down, the rasteriser samples a few rows per pixel, none near its sides: an edge a hair inside a
+// pixel's top or bottom (the picture's scale in floats puts an edge on a pixel boundary a little off it)
+// still holds it. The pixels are checked all the same.
+constexpr double kRowSlack = 1.0 / 16;
+
 void ImageTextures::predict(const Picture& picture, Tile& tile) {
   tile.sure_known = true;
   if (!picture.source->document) return;
@@ -247,8 +249,7 @@ void ImageTextures::predict(const Picture& picture, Tile& tile) {
   auto column = [&](double x) { return static_cast<int>(std::clamp(x, 0.0, w)); };
   for (const SvgDocument::Box& r : rectangles) {
     const Held held{r.y0 * s - tile.y - kRowSlack, r.y1 * s - tile.y + kRowSlack,
-                    column(std::ceil(r.x0 * s - tile.x - kEdgeSlack)),
-                    column(std::floor(r.x1 * s - tile.x + kEdgeSlack))};
+                    column(std::ceil(r.x0 * s - tile.x)), column(std::floor(r.x1 * s - tile.x))};
     if (held.x1 > held.x0 && held.y1 >= held.y0 + 1 && held.y1 > 0 && held.y0 < h) near.push_back(held);
   }
   if (near.empty()) return;
