@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "engine/backend/sdl/sdl_audio.h"
@@ -24,8 +25,9 @@ namespace app {
 int run_window_game(const Options& options) {
   // The audio device opens on a thread of its own while the content is read: ALSA reads its whole
   // configuration first, tens of milliseconds that the first frame need not wait for. The mixer's log holds
-  // what it says until the thread is joined, where the device used to be opened, and prints it there. The
-  // thread is joined before the window opens, so SDL never starts two subsystems at once.
+  // what it says until the thread is joined, and prints it then. The thread is joined before the window
+  // opens, so SDL never starts two subsystems at once; the content, which needs no SDL, is read on a thread
+  // of its own meanwhile, and the window opens while it is.
   eng::Log audio_log;
   std::unique_ptr<eng::SdlAudio> audio;
   std::thread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
@@ -38,15 +40,41 @@ int run_window_game(const Options& options) {
 
   eng::Content content;
   std::string scene;
-  if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
+  std::ostringstream content_error;
+  int content_code = 0;
+  std::thread reader([&] { content_code = load_game_content(options, content, scene, content_error); });
+  struct Read {
+    std::thread& thread;
+    ~Read() {
+      if (thread.joinable()) thread.join();
+    }
+  } read{reader};
+  audio_opener.join();
+  for (const eng::LogLine& line : audio_log.captured()) std::cout << eng::Log::format(line) << '\n';
+  audio_log.clear_captured();
+  audio_log.set_capture(false);
+  audio_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
+  eng::startup_mark("audio open");
+
+  eng::DesktopSystem system;
+  eng::WindowOptions window_options;
+  window_options.content_dir = options.content_dir;
+  if (system.platform() == eng::Platform::Android || system.platform() == eng::Platform::IOS)
+    window_options.fullscreen = true;
+  eng::GameWindow window(window_options);
+  reader.join();
   eng::startup_mark("content read");
+  if (content_code) {
+    std::cerr << content_error.str();
+    return content_code;
+  }
+  if (window.failure()) return window.failure();
 
   // The device and its services outlive the world that uses them.
   // The stores log through a log of their own, which outlives the world, as the mixer's does.
   eng::Log device_log;
   device_log.set_capture(false);
   device_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
-  eng::DesktopSystem system;
   eng::DesktopAds ads;
   eng::DesktopConsent consent;
   std::unique_ptr<eng::PreferenceStore> preferences;
@@ -64,12 +92,6 @@ int run_window_game(const Options& options) {
     preferences = eng::PreferenceStore::open(data_dir, device_log);
     saves = eng::SaveStore::open(data_dir, device_log);
     eng::startup_mark("stores open");
-    audio_opener.join();
-    for (const eng::LogLine& line : audio_log.captured()) std::cout << eng::Log::format(line) << '\n';
-    audio_log.clear_captured();
-    audio_log.set_capture(false);
-    audio_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
-    eng::startup_mark("audio open");
 
     eng::Services& services = world.services();
     services.system = &system;
@@ -89,11 +111,7 @@ int run_window_game(const Options& options) {
     world.load_scene(scene);
     eng::startup_mark("scene built");
 
-    eng::WindowOptions window;
-    window.content_dir = options.content_dir;
-    if (system.platform() == eng::Platform::Android || system.platform() == eng::Platform::IOS)
-      window.fullscreen = true;
-    code = eng::run_window(world, window);
+    code = eng::run_window(world, window_options, window);
     world.clear_scene();
     // What the preference store holds unsaved goes to disk when the game closes, as on the phones.
     preferences->Save();

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t kept = 0;
     (void)doc.region(0, 0, w / 2, h / 2, 1, &kept);
     (void)doc.region(w / 2, h / 3, w, h, 0, &kept);
+    (void)doc.opaque_rectangles();
   }
   return 0;
 }

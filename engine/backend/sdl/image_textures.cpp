@@ -219,12 +219,72 @@ ImageTextures::Picture* ImageTextures::picture(const Image& image, int width, in
     Finished done;
     done.key = key;
     done.ticket = tile.ticket;
-    cut(surface, surface->w, surface->h, done);
+    cut(surface, surface->w, surface->h, {}, done);
     Picture* p = pictures_.emplace(key, std::move(picture)).first->second.get();
     finish_tile(done);
     return failed_.count(image.file) ? nullptr : p;
   }
   return pictures_.emplace(std::move(key), std::move(picture)).first->second.get();
+}
+
+// A pixel wholly inside a plain opaque rectangle comes out wholly opaque. Each row of the tile keeps the
+// longest run of pixels that such rectangles hold (each pixel held by one of them wholly: where two meet
+// within a pixel, both edges blend), and a few large boxes are made of the rows as of rasterised pixels.
+// Across, coverage is summed exactly, and an edge a hair short of a pixel's side leaves it less than
+// opaque. Down, the rasteriser samples a few rows per pixel, none near its sides: an edge a hair inside a
+// pixel's top or bottom (the picture's scale in floats puts an edge on a pixel boundary a little off it)
+// still holds it. The pixels are checked all the same.
+constexpr double kRowSlack = 1.0 / 16;
+
+void ImageTextures::predict(const Picture& picture, Tile& tile) {
+  tile.sure_known = true;
+  if (!picture.source->document) return;
+  const std::vector<SvgDocument::Box>& rectangles = picture.source->document->opaque_rectangles();
+  struct Held {
+    double y0, y1;  // tile pixels
+    int x0, x1;     // the whole columns held
+  };
+  std::vector<Held> near;
+  const double s = picture.scale, w = tile.width, h = tile.height;
+  auto column = [&](double x) { return static_cast<int>(std::clamp(x, 0.0, w)); };
+  for (const SvgDocument::Box& r : rectangles) {
+    const Held held{r.y0 * s - tile.y - kRowSlack, r.y1 * s - tile.y + kRowSlack,
+                    column(std::ceil(r.x0 * s - tile.x)), column(std::floor(r.x1 * s - tile.x))};
+    if (held.x1 > held.x0 && held.y1 >= held.y0 + 1 && held.y1 > 0 && held.y0 < h) near.push_back(held);
+  }
+  if (near.empty()) return;
+  std::vector<RowSpan> rows;
+  std::vector<std::pair<int, int>> runs;
+  for (int y = 0; y < tile.height; ++y) {
+    runs.clear();
+    for (const Held& held : near)
+      if (held.y0 <= y && held.y1 >= y + 1) runs.emplace_back(held.x0, held.x1);
+    RowSpan row{y, y + 1, 0, 0};
+    std::sort(runs.begin(), runs.end());
+    for (size_t k = 0; k < runs.size();) {
+      auto [x0, x1] = runs[k];
+      for (++k; k < runs.size() && runs[k].first <= x1; ++k) x1 = std::max(x1, runs[k].second);
+      if (x1 - x0 > row.x1 - row.x0) row.x0 = x0, row.x1 = x1;
+    }
+    if (!rows.empty() && rows.back().x0 == row.x0 && rows.back().x1 == row.x1)
+      rows.back().y1 = y + 1;
+    else
+      rows.push_back(row);
+  }
+  tile.sure =
+      boxes_of(std::move(rows), std::min(kMinBoxArea, static_cast<long>(tile.width) * tile.height / 8));
+}
+
+const std::vector<ImageTextures::Box>& ImageTextures::sure_opaque(Picture& picture, int col, int row) {
+  Tile& tile = picture.tiles[static_cast<size_t>(row * picture.cols + col)];
+  if (!tile.sure_known) predict(picture, tile);
+  return tile.sure;
+}
+
+void ImageTextures::hold(Picture& picture, int col, int row) {
+  Tile& tile = picture.tiles[static_cast<size_t>(row * picture.cols + col)];
+  picture.last_used = now_;
+  if (tile.ready || tile.ticket) tile.last_wanted = now_;
 }
 
 void ImageTextures::want(Picture& picture, int col, int row, bool urgent, float distance) {
@@ -242,6 +302,7 @@ void ImageTextures::want(Picture& picture, int col, int row, bool urgent, float 
     if (priority < tile.priority && pool_.set_priority(tile.job, priority)) tile.priority = priority;
     return;
   }
+  if (!tile.sure_known) predict(picture, tile);  // the rasterised pixels are checked against it
   tile.ticket = ++tickets_;
   tile.priority = priority;
   tile.job = pool_.submit(
@@ -278,13 +339,14 @@ void ImageTextures::rasterise(const Picture::Source& source, float scale, const 
     SDL_FreeSurface(surface);
     return;
   }
-  cut(surface, tile.width, tile.height, out);
+  cut(surface, tile.width, tile.height, tile.sure, out);
 }
 
 // Brings the top-left width x height of the surface into the renderer's format and finds its bands, the
 // rows to draw: wholly transparent rows are skipped, runs of opaque rows copied without blending. Also
 // finds a few boxes of wholly opaque pixels, which hide what is drawn under them, and of clear ones.
-void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& out) {
+void ImageTextures::cut(SDL_Surface* surface, int width, int height, const std::vector<Box>& sure,
+                        Finished& out) {
   if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
     // The rasteriser's RGBA bytes: swapping red and blue in place gives the software renderer's ARGB.
     for (int y = 0; y < height; ++y) {
@@ -303,6 +365,17 @@ void ImageTextures::cut(SDL_Surface* surface, int width, int height, Finished& o
       return;
     }
   }
+
+  for (const Box& b : sure)
+    for (int y = std::max(0, b.y0); y < std::min(height, b.y1) && !out.sure_missed; ++y) {
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+      for (int x = std::max(0, b.x0); x < std::min(width, b.x1); ++x)
+        if ((row[x] >> 24) != 0xFF) {
+          out.sure_missed = true;
+          break;
+        }
+    }
 
   enum Kind { kClear, kOpaque, kMixed };
   struct Run {
@@ -397,6 +470,10 @@ void ImageTextures::finish_tile(Finished& done) {
   tile->job = 0;
   tile->ticket = 0;
   ++rasterised_;
+  if (done.sure_missed) {
+    tile->sure.clear();
+    ++sure_misses_;
+  }
   if (tile->urgent_in == now_ && urgent_pending_ > 0) --urgent_pending_;
   if (!done.error.empty()) {
     tile->failed = true;

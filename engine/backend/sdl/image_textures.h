@@ -57,10 +57,13 @@ class ImageTextures {
     // A few large boxes of wholly opaque pixels (whatever lies under them does not show) and of wholly
     // clear ones (drawing them changes nothing); not every such pixel.
     std::vector<Box> opaque, clear;
+    // Boxes that are wholly opaque once rasterised, known from the picture before it is (see sure_opaque).
+    std::vector<Box> sure;
 
    private:
     friend class ImageTextures;
     bool failed = false;
+    bool sure_known = false;
     uint64_t job = 0;     // the pool's id, while queued or running
     uint64_t ticket = 0;  // which request a finished rasterisation answers
     int priority = 0;
@@ -89,6 +92,13 @@ class ImageTextures {
   Picture* picture(const Image& image, int width, int height);
   // Asks for a tile: urgent when this draw shows it, else ahead with `distance` (pixels) from the view.
   void want(Picture& picture, int col, int row, bool urgent, float distance = 0);
+  // Keeps a tile this draw would show but for what hides it: held if rasterised or on its way, else not
+  // asked for.
+  void hold(Picture& picture, int col, int row);
+  // The tile's boxes that its picture paints wholly opaque (its plain opaque rectangles), before it is
+  // rasterised. The pixels are checked when they come: a tile found less opaque than said is counted in
+  // sure_misses() and keeps no sure boxes.
+  const std::vector<Box>& sure_opaque(Picture& picture, int col, int row);
   // Waits (helping the workers) until every urgent tile is ready or the deadline passes, and turns every
   // finished tile into a texture. Without a deadline it waits as long as it takes.
   void finish(std::optional<JobPool::Clock::time_point> deadline);
@@ -102,6 +112,7 @@ class ImageTextures {
   size_t size() const { return textures_; }                  // textures held
   size_t pixels() const { return texture_pixels_; }          // their pixels
   size_t rasterised() const { return rasterised_; }          // tiles rasterised so far
+  size_t sure_misses() const { return sure_misses_; }
 
  private:
   struct Finished {
@@ -112,15 +123,17 @@ class ImageTextures {
     std::string error;
     std::vector<Band> bands;
     std::vector<Box> opaque, clear;
+    bool sure_missed = false;  // some pixel of a sure box is not wholly opaque
   };
   std::shared_ptr<Picture::Source> source(const std::string& file);
+  void predict(const Picture& picture, Tile& tile);
   void whole(Picture& picture, SDL_Surface* surface);
   void collect();
   void finish_tile(Finished& done);
   void release(Tile& tile);
   void fail(const std::string& file, const std::string& why);
   static void rasterise(const Picture::Source& source, float scale, const Tile& tile, Finished& out);
-  static void cut(SDL_Surface* surface, int width, int height, Finished& out);
+  static void cut(SDL_Surface* surface, int width, int height, const std::vector<Box>& sure, Finished& out);
 
   SDL_Renderer* renderer_;
   Log& log_;
@@ -134,7 +147,7 @@ class ImageTextures {
   std::unordered_set<std::string> failed_;
   size_t urgent_pending_ = 0;
   uint64_t tickets_ = 0;
-  size_t textures_ = 0, texture_pixels_ = 0, rasterised_ = 0;
+  size_t textures_ = 0, texture_pixels_ = 0, rasterised_ = 0, sure_misses_ = 0;
 
   // The pixel formats the workers' surfaces use, held for as long as they run: SDL shares one format object
   // among all surfaces of a format, and holding it keeps it from being freed and made anew between threads.

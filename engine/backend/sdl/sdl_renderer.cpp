@@ -11,6 +11,7 @@
 #include <span>
 
 #include "engine/anim/animator.h"
+#include "engine/backend/sdl/picture_axis.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/media/draw_order.h"
@@ -58,29 +59,7 @@ struct Rect {
   }
 };
 
-// One axis of a picture on screen: picture pixel x lies at start + x * k, or counted from the far side when
-// mirrored.
-struct Axis {
-  float start, extent, k;  // extent: the whole picture's length on screen
-  int size;
-  bool mirror;
-  std::pair<float, float> span(int a, int b) const {
-    const float from = static_cast<float>(mirror ? size - b : a),
-                to = static_cast<float>(mirror ? size - a : b);
-    return {start + from * k, start + to * k};
-  }
-  // Whole screen pixels, as the software renderer places the picture's float box (corner and size each cut
-  // to whole pixels); inner edges from the same corner, so adjacent tiles share theirs and meet without a
-  // seam.
-  std::pair<int, int> pixels(int a, int b) const {
-    return mirror ? std::pair{edge(size - b), edge(size - a)} : std::pair{edge(a), edge(b)};
-  }
-  int edge(int from_start) const {
-    const int corner = static_cast<int>(start);
-    if (from_start == size) return corner + static_cast<int>(extent);
-    return corner + static_cast<int>(static_cast<float>(from_start) * k);
-  }
-};
+using Axis = PictureAxis;
 
 using Box = SdlRenderer::Box;
 
@@ -252,8 +231,11 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   // shown ones (all of them, or as long as picture_wait allows) and draws.
   placements_.clear();
   shown_tiles_.clear();
+  requests_.begin(static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height)),
+                  blend_keeps_opaque_);
   for (Item& item : world_items_) plan(item);
   for (Item& item : ui_items_) plan(item);
+  requests_.ask(images_);
   stats_.tiles_late = images_.urgent_pending();
   // The first frame, and the first at a new size, wait for everything: a frame full of holes would flash.
   const bool new_size = width != drawn_width_ || height != drawn_height_;
@@ -264,6 +246,8 @@ void SdlRenderer::draw(const World& world, int width, int height) {
     deadline = JobPool::Clock::now() + std::chrono::duration_cast<JobPool::Clock::duration>(
                                            std::chrono::duration<double>(options_.picture_wait));
   images_.finish(deadline);
+  if (requests_.recheck(images_)) images_.finish(deadline);
+  stats_.tiles_covered = requests_.covered();
 
   // Then every copy is planned in drawing order, those hidden by opaque pictures drawn later are left out,
   // and the rest go to SDL.
@@ -370,6 +354,14 @@ void SdlRenderer::plan(Item& item) {
     return;
   }
   p.shown_begin = shown_tiles_.size();
+  TileRequests::Placed placed;
+  placed.picture = picture;
+  placed.across = {p.left, p.width, p.kx, picture->width, p.mirror_x};
+  placed.down = {p.top, p.height, p.ky, picture->height, p.mirror_y};
+  placed.turned = turned;
+  if (turned) placed.turned_box = ::eng::around(whole.x0 - 4, whole.y0 - 4, whole.x1 + 4, whole.y1 + 4);
+  placed.hides = skip_hidden_ && !turned && !p.mirror_x && !p.mirror_y && p.a == 255;
+  requests_.add(placed);
   for (int row = 0; row < picture->rows; ++row)
     for (int col = 0; col < picture->cols; ++col) {
       const ImageTextures::Tile& tile = picture->tile(col, row);
@@ -383,10 +375,11 @@ void SdlRenderer::plan(Item& item) {
              p.top + (y0 + static_cast<float>(tile.height)) * p.ky};
       }
       if (r.meets(screen)) {
-        images_.want(*picture, col, row, true);
+        requests_.show(row * picture->cols + col);
         shown_tiles_.push_back(row * picture->cols + col);
-      } else if (sweep(r).meets(around)) {
-        images_.want(*picture, col, row, false, r.gap(screen));
+      } else if (const Rect soon = sweep(r); soon.meets(around)) {
+        requests_.ahead(row * picture->cols + col, r.gap(screen),
+                        ::eng::around(soon.x0, soon.y0, soon.x1, soon.y1));
       }
     }
   p.shown_end = shown_tiles_.size();

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/cover.h"
 #include "engine/backend/sdl/image_textures.h"
 #include "engine/backend/sdl/text_textures.h"
+#include "engine/backend/sdl/tile_requests.h"
 #include "engine/backend/sdl/view.h"
 #include "engine/core/math.h"
 #include "engine/media/color.h"
@@ -40,7 +41,9 @@ struct RenderOptions {
 //
 // Pictures are rasterised in tiles on worker threads. A frame draws only the tiles it shows; it also asks
 // ahead for the tiles that will come into view within about half a second, going by how each sprite moved
-// since the last frame, so a landscape scrolling in or a car driving in is ready before it shows.
+// since the last frame, so a landscape scrolling in or a car driving in is ready before it shows. On a
+// software renderer a tile wholly under opaque pictures drawn later is not rasterised until it shows (see
+// TileRequests): a loading panel over the whole screen leaves the first frame only itself to wait for.
 //
 // On a software renderer a frame leaves out the copies that opaque pixels drawn later hide wholly (a popup
 // over the ride, popups stacked on one another), and draws only the visible part of a copy that is partly
@@ -61,8 +64,9 @@ class SdlRenderer {
     size_t sprites_covered = 0;  // in view, but wholly hidden under opaque pictures drawn later
     size_t labels_covered = 0;
     size_t tiles_drawn = 0;
-    size_t tiles_late = 0;  // shown this frame but not rasterised when it began: the frame waited for them
-    size_t copies = 0;      // texture copies made
+    size_t tiles_late = 0;     // shown this frame but not rasterised when it began: the frame waited for them
+    size_t tiles_covered = 0;  // in view, but not asked for: wholly under opaque pictures drawn later
+    size_t copies = 0;         // texture copies made
     size_t copies_covered = 0;  // left out: wholly hidden
     size_t copies_clipped = 0;  // drawn in parts: partly hidden
   };
@@ -158,6 +162,7 @@ class SdlRenderer {
   std::vector<Item> ui_items_;
   std::vector<Placement> placements_;
   std::vector<int> shown_tiles_;             // tile indices of the placements
+  TileRequests requests_;                    // which of them, and which near the view, are asked for
   std::unordered_map<uint64_t, Seen> seen_;  // by creation order: where each sprite was last drawn
   bool skip_hidden_ = false;                 // asked for, and the renderer is a software one
   bool blend_keeps_opaque_ = false;          // a blended copy of an opaque pixel gives exactly that pixel

@@ -76,26 +76,36 @@ void prefer_software_without_gpu() {
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
+}  // namespace
+
 // Owns the window and its renderer; SDL's video goes down with it.
-struct Screen {
+struct GameWindow::Screen {
+  bool video = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  bool vsynced = false;
   ~Screen() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 };
 
-}  // namespace
+GameWindow::GameWindow(const WindowOptions& options) : screen_(std::make_unique<Screen>()) {
+  failure_ = open(options);
+  if (failure_) screen_.reset();
+}
 
-int run_window(World& world, const WindowOptions& options) {
+GameWindow::~GameWindow() = default;
+
+int GameWindow::open(const WindowOptions& options) {
   // Touch drives the pointer itself: no mouse events made from touches, nor touches made from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   prefer_software_without_gpu();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("SDL video");
-  Screen screen;
+  Screen& screen = *screen_;
+  screen.video = true;
   if (!shows_on_screen()) {
     SDL_SetError("only the invisible \"%s\" video driver is available", SDL_GetCurrentVideoDriver());
     return no_display("SDL video");
@@ -112,10 +122,21 @@ int run_window(World& world, const WindowOptions& options) {
   if (!screen.renderer) screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_SOFTWARE);
   if (!screen.renderer) return no_display("renderer");
   SDL_RendererInfo info;
-  const bool vsynced =
+  screen.vsynced =
       SDL_GetRendererInfo(screen.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-
   startup_mark("window open");
+  return 0;
+}
+
+int run_window(World& world, const WindowOptions& options) {
+  GameWindow window(options);
+  return run_window(world, options, window);
+}
+
+int run_window(World& world, const WindowOptions& options, GameWindow& window) {
+  if (window.failure()) return window.failure();
+  GameWindow::Screen& screen = *window.screen_;
+  const bool vsynced = screen.vsynced;
 
   RenderOptions render;
   render.content_dir = options.content_dir;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,28 @@ struct WindowOptions {
 // The exit code of run_window when no window can be opened (no display); the message says how to run
 // headless.
 inline constexpr int kNoDisplayExitCode = 3;
+
+// The window, opened before the world that runs in it exists: the game reads its content on another thread
+// meanwhile, and the window's opening (tens of milliseconds on a small device) overlaps that. Opening it
+// says on stderr why it failed, if it did.
+class GameWindow {
+ public:
+  explicit GameWindow(const WindowOptions& options);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  int failure() const { return failure_; }  // 0 when open, else kNoDisplayExitCode
+
+ private:
+  friend int run_window(World& world, const WindowOptions& options, GameWindow& window);
+  struct Screen;
+  int open(const WindowOptions& options);
+  std::unique_ptr<Screen> screen_;
+  int failure_ = 0;
+};
+
+// Runs the world in a window opened before (with the same options), as run_window below.
+int run_window(World& world, const WindowOptions& options, GameWindow& window);
 
 // Opens the window and runs the world until the window is closed: the world steps at its fixed frame time
 // whatever the display's rate, a frame is drawn after each step (or when the window needs one) and never for

@@ -620,6 +620,17 @@ void SvgDocument::scan() const {
   }
   nodes_ = std::move(nodes);
   covers_ = std::move(covers);
+  const double kx = width_ / view_w_, ky = height_ / view_h_;  // root pixels per user unit
+  for (const size_t c : covers_) {
+    const Box& u = nodes_[c].cover;
+    opaque_.push_back(
+        {(u.x0 - view_x_) * kx, (u.y0 - view_y_) * ky, (u.x1 - view_x_) * kx, (u.y1 - view_y_) * ky});
+  }
+}
+
+const std::vector<SvgDocument::Box>& SvgDocument::opaque_rectangles() const {
+  if (croppable_) std::call_once(scanned_, [this] { scan(); });
+  return opaque_;
 }
 
 size_t SvgDocument::first_visible(const Box& cull) const {

@@ -40,6 +40,11 @@ class SvgDocument {
   struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
+  // The plain opaque rectangles of the picture, in root pixels with y down, in document order: the
+  // rasteriser paints every pixel wholly inside one of them wholly opaque, and nothing drawn later makes a
+  // pixel see-through again. So what a picture hides is known before it is rasterised. Empty when the
+  // picture is not croppable.
+  const std::vector<Box>& opaque_rectangles() const;
 
  private:
   struct Node {
@@ -87,6 +92,7 @@ class SvgDocument {
   mutable std::once_flag scanned_;
   mutable std::vector<Node> nodes_;     // [0] is the root, once scanned
   mutable std::vector<size_t> covers_;  // the nodes that cover, in document order
+  mutable std::vector<Box> opaque_;     // their boxes in root pixels
 };
 
 }  // namespace eng

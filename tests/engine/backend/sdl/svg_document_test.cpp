@@ -267,5 +267,36 @@ TEST(SvgDocument, ShapesPaintedOverArePassedOverWithoutChangingAPixel) {
       << top;
 }
 
+TEST(SvgDocument, OpaqueRectanglesAreThePlainOnesInRootPixels) {
+  // Half a user unit per root pixel; only plain opaque rectangles count, moved by their groups.
+  const SvgDocument doc(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50' viewBox='0 0 50 25'>"
+      "<rect x='10' y='5' width='20' height='10' fill='#102030'/>"
+      "<g transform='translate(5 0)' stroke='#000'><rect width='4' height='4' fill='#fff'/></g>"
+      "<rect width='9' height='9' rx='2' fill='#fff'/>"
+      "<rect width='9' height='9' fill='#fff' fill-opacity='0.9'/>"
+      "<rect width='9' height='9' fill='url(#g)'/>"
+      "<g opacity='0.5'><rect width='9' height='9' fill='#fff'/></g>"
+      "<defs><rect width='9' height='9' fill='#fff'/></defs>"
+      "<g transform='rotate(10)'><rect width='9' height='9' fill='#fff'/></g>"
+      "</svg>");
+  const std::vector<SvgDocument::Box>& boxes = doc.opaque_rectangles();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_DOUBLE_EQ(boxes[0].x0, 20);
+  EXPECT_DOUBLE_EQ(boxes[0].y0, 10);
+  EXPECT_DOUBLE_EQ(boxes[0].x1, 60);
+  EXPECT_DOUBLE_EQ(boxes[0].y1, 30);
+  EXPECT_DOUBLE_EQ(boxes[1].x0, 10);
+  EXPECT_DOUBLE_EQ(boxes[1].x1, 18);
+  // A root that fades what it holds, or one that cannot be cut, says nothing.
+  for (const char* root :
+       {"<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' opacity='0.5'>",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 5 10'>"})
+    EXPECT_TRUE(SvgDocument(std::string(root) + "<rect width='9' height='9' fill='#fff'/></svg>")
+                    .opaque_rectangles()
+                    .empty())
+        << root;
+}
+
 }  // namespace
 }  // namespace eng
