@@ -74,7 +74,7 @@ TEST(FirstFrame, TheLoadingPanelLeavesOnlyItselfToRasteriseAndTheTitleIsDrawnInF
     world.step();
     if (frame % 8 != 0) continue;
     SCOPED_TRACE("frame " + std::to_string(frame));
-    const eng::SdlRenderer::FrameStats shown = skipping.draw(world);
+    skipping.draw(world);
     all.draw(world);
     ASSERT_TRUE(skipping.bytes() == all.bytes());
   }
