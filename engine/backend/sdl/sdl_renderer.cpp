@@ -532,7 +532,7 @@ void SdlRenderer::leave_out_hidden() {
   constexpr size_t kMaxDrawnParts = 12;
   constexpr long kCallBlended = 64, kCallCopied = 1024;  // what a call costs, in pixels blended or copied
   auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
-  cover_.reset(static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height)));
+  cover_.reset();
   Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];
