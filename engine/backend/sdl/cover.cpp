@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/cover.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace eng {
@@ -18,11 +17,11 @@ bool add_part(Cover::Parts& p, const Box& b) {
   p.box[p.n++] = b;
   return true;
 }
-// The first lane set in a block's flags, or -1.
-int first_set(const uint8_t (&flags)[8]) {
+// Whether any lane of a block's flags is set.
+bool any_set(const uint8_t (&flags)[8]) {
   uint64_t bits;
   std::memcpy(&bits, flags, sizeof bits);
-  return bits ? std::countr_zero(bits) / 8 : -1;
+  return bits != 0;
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void Cover::add(Box b) {
       const int *x0 = &x0_[base], *y0 = &y0_[base], *x1 = &x1_[base], *y1 = &y1_[base];
       for (size_t k = 0; k < kLanes; ++k)
         held[k] = (x0[k] <= b.x0) & (y0[k] <= b.y0) & (b.x1 <= x1[k]) & (b.y1 <= y1[k]);
-      if (first_set(held) >= 0) return;
+      if (any_set(held)) return;
     }
   // A box it continues along a whole side is joined with it. The pieces of a band come one after another
   // (the tiles of a row, from the right), so only the last few boxes are looked at, again after each join.
@@ -120,7 +119,7 @@ bool Cover::visible(const Box& box, Parts& out) const {
     const int *x0 = &x0_[base], *y0 = &y0_[base], *x1 = &x1_[base], *y1 = &y1_[base];
     for (size_t k = 0; k < kLanes; ++k)
       hit[k] = (x0[k] < box.x1) & (box.x0 < x1[k]) & (y0[k] < box.y1) & (box.y0 < y1[k]);
-    if (first_set(hit) < 0) continue;
+    if (!any_set(hit)) continue;
     for (size_t k = 0; k < kLanes; ++k) {
       if (!hit[k]) continue;
       if (!take_out(out, {x0[k], y0[k], x1[k], y1[k]})) return false;
