@@ -5,7 +5,9 @@
 //   everything drawn (skip_hidden off, as before). Counters: the median drawing time of a frame (world step
 //   not included) of each, "popups20_vs_1" and "popups20_vs_1_all" (drawing with 20 popups against one, with
 //   and without leaving out), the copies and the hidden sprites of a frame with 20, and the median world
-//   step with 20 popups and with none ("logic20_us", "logic0_us").
+//   step with 20 popups and with none ("logic20_us", "logic0_us"). The calls of each frame with hidden copies
+//   left out are replayed with SDL alone too (see BareReplay): "bare20_vs_1" is the replay of the frame with
+//   20 popups against that with one, the least "popups20_vs_1" can come to while the calls stay the same.
 // - BareReplay: the ride without popups against a bare SDL loop that makes the same calls (the calls of
 //   each frame recorded, then replayed with SDL_RenderClear and SDL_RenderCopy(Ex)(F) alone, no engine): the
 //   limit drawing can reach. "ride_vs_bare" is the ride's drawing time against the replay of its calls;
@@ -89,17 +91,32 @@ void replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
 }
 
 struct Timed {
-  std::vector<double> draw_ms, step_us;
+  std::vector<double> draw_ms, step_us, bare_ms;
+  std::vector<Call> last;  // the calls of the frame before
 };
 
-// Steps the ride (timed apart) and draws it (timed).
-void timed_frame(Ride& ride, Timed& t) {
+// Steps the ride (timed apart) and draws it (timed); with `bare`, replays its calls with SDL alone (timed),
+// every other frame before the drawing (see BareReplay).
+void timed_frame(Ride& ride, Timed& t, bool bare, int frame) {
   auto start = std::chrono::steady_clock::now();
   ride.world.step();
   t.step_us.push_back(ms_since(start) * 1000);
+  const bool replay_first = bare && frame % 2 == 1 && !t.last.empty();
+  if (replay_first) {
+    start = std::chrono::steady_clock::now();
+    replay(ride.renderer, t.last);
+    t.bare_ms.push_back(ms_since(start));
+  }
   start = std::chrono::steady_clock::now();
   ride.draw();
   t.draw_ms.push_back(ms_since(start));
+  if (!bare) return;
+  t.last = ride.drawer->last_calls();
+  if (!replay_first) {
+    start = std::chrono::steady_clock::now();
+    replay(ride.renderer, t.last);
+    t.bare_ms.push_back(ms_since(start));
+  }
 }
 
 void HiddenPopups(benchmark::State& state) {
@@ -110,7 +127,7 @@ void HiddenPopups(benchmark::State& state) {
   std::vector<Timed> timed(rides.size());
   for (auto _ : state)
     for (int frame = 0; frame < kFrames; ++frame)
-      for (size_t i = 0; i < rides.size(); ++i) timed_frame(*rides[i], timed[i]);
+      for (size_t i = 0; i < rides.size(); ++i) timed_frame(*rides[i], timed[i], i < 3, frame);
   const eng::SdlRenderer::FrameStats& with20 = rides[2]->drawer->last_frame();
   const eng::SdlRenderer::FrameStats& all20 = rides[5]->drawer->last_frame();
   for (size_t i = 0; i < rides.size(); ++i)
@@ -119,6 +136,8 @@ void HiddenPopups(benchmark::State& state) {
   state.counters["popups20_vs_1"] = median(timed[2].draw_ms) / median(timed[1].draw_ms);
   state.counters["popups20_vs_1_all"] = median(timed[5].draw_ms) / median(timed[4].draw_ms);
   state.counters["popups1_vs_0"] = median(timed[1].draw_ms) / median(timed[0].draw_ms);
+  state.counters["bare20_vs_1"] = median(timed[2].bare_ms) / median(timed[1].bare_ms);
+  state.counters["popups0_vs_bare"] = median(timed[0].draw_ms) / median(timed[0].bare_ms);
   state.counters["copies20"] = static_cast<double>(with20.copies);
   state.counters["copies20_all"] = static_cast<double>(all20.copies);
   state.counters["covered20"] = static_cast<double>(with20.sprites_covered + with20.labels_covered);

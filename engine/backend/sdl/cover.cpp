@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/cover.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace eng {
 
@@ -11,77 +12,78 @@ using Box = Cover::Box;
 bool meets(const Box& a, const Box& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
-bool holds(const Box& outer, const Box& inner) {
-  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
-}
 bool add_part(Cover::Parts& p, const Box& b) {
   if (p.n == Cover::kMaxParts) return false;
   p.box[p.n++] = b;
   return true;
 }
+// Whether any lane of a block's flags is set.
+bool any_set(const uint8_t (&flags)[8]) {
+  uint64_t bits;
+  std::memcpy(&bits, flags, sizeof bits);
+  return bits != 0;
+}
 
 }  // namespace
 
-void Cover::reset(int width, int height) {
-  const int cols = std::max(1, (width + (1 << kCellShift) - 1) >> kCellShift);
-  const int rows = std::max(1, (height + (1 << kCellShift) - 1) >> kCellShift);
-  if (cols != cols_ || rows != rows_) {
-    cols_ = cols;
-    rows_ = rows;
-    cells_.assign(static_cast<size_t>(cols * rows), {});
-  }
-  for (auto& cell : cells_) cell.clear();
-  boxes_.clear();
-  at_.clear();
-  gone_.clear();
+void Cover::reset() {
+  x0_.clear();
+  y0_.clear();
+  x1_.clear();
+  y1_.clear();
   live_ = 0;
+  bounds_ = kNone;
 }
 
-Cover::Cells Cover::cells_of(const Box& b) const {
-  auto col = [&](int x) { return std::clamp(x >> kCellShift, 0, cols_ - 1); };
-  auto row = [&](int y) { return std::clamp(y >> kCellShift, 0, rows_ - 1); };
-  return {col(b.x0), row(b.y0), col(b.x1 - 1), row(b.y1 - 1)};
+void Cover::put(size_t i, const Box& b) {
+  x0_[i] = b.x0;
+  y0_[i] = b.y0;
+  x1_[i] = b.x1;
+  y1_[i] = b.y1;
+}
+
+void Cover::remove(size_t i) {
+  // The later boxes move up a place, so that the last ones stay the latest.
+  for (--live_; i < live_; ++i) put(i, {x0_[i + 1], y0_[i + 1], x1_[i + 1], y1_[i + 1]});
+  put(live_, kNone);
 }
 
 void Cover::add(Box b) {
-  if (b.x1 <= b.x0 || b.y1 <= b.y0 || cells_.empty()) return;
-  // A box that holds this one, or that it continues along a whole side, meets the cell of its corner or of
-  // a point just past one of its sides: those few cells are searched, again after each join.
-  for (bool joined = true; joined;) {
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return;
+  // A box that one held already holds adds nothing. The lanes of a block are judged without a branch (the
+  // compiler does them side by side).
+  if (b.x0 >= bounds_.x0 && b.y0 >= bounds_.y0 && b.x1 <= bounds_.x1 && b.y1 <= bounds_.y1)
+    for (size_t base = 0; base < live_; base += kLanes) {
+      uint8_t held[kLanes];
+      const int *x0 = &x0_[base], *y0 = &y0_[base], *x1 = &x1_[base], *y1 = &y1_[base];
+      for (size_t k = 0; k < kLanes; ++k)
+        held[k] = (x0[k] <= b.x0) & (y0[k] <= b.y0) & (b.x1 <= x1[k]) & (b.y1 <= y1[k]);
+      if (any_set(held)) return;
+    }
+  // A box it continues along a whole side is joined with it. The pieces of a band come one after another
+  // (the tiles of a row, from the right), so only the last few boxes are looked at, again after each join.
+  for (bool joined = true; joined && live_ > 0;) {
     joined = false;
-    const int px[] = {b.x0, b.x0 - 1, b.x1, b.x0, b.x0};
-    const int py[] = {b.y0, b.y0, b.y0, b.y0 - 1, b.y1};
-    for (int k = 0; k < 5 && !joined; ++k) {
-      const Cells at = cells_of({px[k], py[k], px[k] + 1, py[k] + 1});
-      for (const uint32_t i : cells_[static_cast<size_t>(at.r0 * cols_ + at.c0)]) {
-        if (gone_[i]) continue;
-        const Box& e = boxes_[i];
-        if (holds(e, b)) return;
-        const bool rows = e.y0 == b.y0 && e.y1 == b.y1 && e.x0 <= b.x1 && b.x0 <= e.x1;
-        const bool columns = e.x0 == b.x0 && e.x1 == b.x1 && e.y0 <= b.y1 && b.y0 <= e.y1;
-        if (rows || columns) {
-          b = {std::min(e.x0, b.x0), std::min(e.y0, b.y0), std::max(e.x1, b.x1), std::max(e.y1, b.y1)};
-          gone_[i] = 1;
-          --live_;
-          joined = true;
-          break;
-        }
+    const size_t from = live_ > kLanes ? live_ - kLanes : 0;
+    for (size_t i = live_; i-- > from;) {
+      const bool rows = y0_[i] == b.y0 && y1_[i] == b.y1 && x0_[i] <= b.x1 && b.x0 <= x1_[i];
+      const bool columns = x0_[i] == b.x0 && x1_[i] == b.x1 && y0_[i] <= b.y1 && b.y0 <= y1_[i];
+      if (rows || columns) {
+        b = {std::min(x0_[i], b.x0), std::min(y0_[i], b.y0), std::max(x1_[i], b.x1), std::max(y1_[i], b.y1)};
+        remove(i);
+        joined = true;
+        break;
       }
     }
   }
-  insert(b);
-}
-
-void Cover::insert(const Box& b) {
-  if (boxes_.size() >= kMaxBoxes) return;
-  const auto index = static_cast<uint32_t>(boxes_.size());
-  const Cells in = cells_of(b);
-  boxes_.push_back(b);
-  at_.push_back(in);
-  gone_.push_back(0);
-  ++live_;
-  for (int r = in.r0; r <= in.r1; ++r)
-    for (int c = in.c0; c <= in.c1; ++c) cells_[static_cast<size_t>(r * cols_ + c)].push_back(index);
+  if (live_ >= kMaxBoxes) return;
+  if (live_ == x0_.size()) {
+    for (std::vector<int>* side : {&x0_, &y0_, &x1_, &y1_}) side->resize(live_ + kLanes);
+    for (size_t k = live_; k < x0_.size(); ++k) put(k, kNone);
+  }
+  put(live_++, b);
+  bounds_ = {std::min(bounds_.x0, b.x0), std::min(bounds_.y0, b.y0), std::max(bounds_.x1, b.x1),
+             std::max(bounds_.y1, b.y1)};
 }
 
 bool Cover::take_out(Parts& parts, const Box& o) {
@@ -111,20 +113,19 @@ bool Cover::take_out(Parts& parts, const Box& o) {
 bool Cover::visible(const Box& box, Parts& out) const {
   out.n = 0;
   add_part(out, box);
-  if (live_ == 0) return true;
-  const Cells in = cells_of(box);
-  for (int r = in.r0; r <= in.r1; ++r)
-    for (int c = in.c0; c <= in.c1; ++c)
-      for (const uint32_t i : cells_[static_cast<size_t>(r * cols_ + c)]) {
-        if (gone_[i]) continue;
-        const Box& o = boxes_[i];
-        if (!meets(o, box)) continue;
-        // Each box once: in the first cell that both it and the box meet.
-        const Cells& at = at_[i];
-        if (std::max(at.c0, in.c0) != c || std::max(at.r0, in.r0) != r) continue;
-        if (!take_out(out, o)) return false;
-        if (out.n == 0) return true;
-      }
+  if (live_ == 0 || !meets(bounds_, box)) return true;
+  for (size_t base = 0; base < live_; base += kLanes) {
+    uint8_t hit[kLanes];
+    const int *x0 = &x0_[base], *y0 = &y0_[base], *x1 = &x1_[base], *y1 = &y1_[base];
+    for (size_t k = 0; k < kLanes; ++k)
+      hit[k] = (x0[k] < box.x1) & (box.x0 < x1[k]) & (y0[k] < box.y1) & (box.y0 < y1[k]);
+    if (!any_set(hit)) continue;
+    for (size_t k = 0; k < kLanes; ++k) {
+      if (!hit[k]) continue;
+      if (!take_out(out, {x0[k], y0[k], x1[k], y1[k]})) return false;
+      if (out.n == 0) return true;
+    }
+  }
   return true;
 }
 

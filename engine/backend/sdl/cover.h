@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,7 +8,8 @@
 namespace eng {
 
 // The opaque boxes of what a frame draws later, gathered from the top down: what they cover wholly does not
-// show. Boxes are kept in a coarse grid over the view, so that a box is tested only against those near it.
+// show. A frame holds a hundred or so boxes; they are kept side by side in plain arrays and tested in
+// blocks of kLanes at once, which costs less than sorting them into a grid.
 class Cover {
  public:
   struct Box {  // pixels [x0, x1) x [y0, y1)
@@ -19,10 +21,10 @@ class Cover {
     size_t n = 0;
   };
 
-  // Forgets every box; the view is width x height pixels (boxes may reach past it).
-  void reset(int width, int height);
-  // Adds an opaque box: joined with one it continues, left out when one holds it already. At most kMaxBoxes
-  // are held, which only ever covers less.
+  // Forgets every box.
+  void reset();
+  // Adds an opaque box: left out when one holds it already, joined with one of the last few added that it
+  // continues along a whole side. At most kMaxBoxes are held, which only ever covers less.
   void add(Box box);
   // What the boxes added so far leave of `box`, in parts that do not overlap; false (out unusable) when it
   // falls into more than kMaxParts parts.
@@ -32,20 +34,17 @@ class Cover {
   static bool take_out(Parts& parts, const Box& box);
 
  private:
-  static constexpr int kCellShift = 7;  // 128-pixel cells
+  static constexpr size_t kLanes = 8;
   static constexpr size_t kMaxBoxes = 1024;
-  struct Cells {
-    int c0, r0, c1, r1;  // inclusive
-  };
-  Cells cells_of(const Box& b) const;
-  void insert(const Box& b);
+  // Fills a block's empty lanes: a box that meets, holds and continues nothing.
+  static constexpr Box kNone{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  void put(size_t i, const Box& b);
+  void remove(size_t i);
 
-  int cols_ = 0, rows_ = 0;
-  std::vector<Box> boxes_;
-  std::vector<Cells> at_;                     // the cells each box meets
-  std::vector<uint8_t> gone_;                 // joined into a larger box
-  std::vector<std::vector<uint32_t>> cells_;  // per cell, the boxes that meet it
+  // The boxes' sides, live ones first, padded with kNone to whole blocks.
+  std::vector<int> x0_, y0_, x1_, y1_;
   size_t live_ = 0;
+  Box bounds_ = kNone;  // holds every box
 };
 
 }  // namespace eng

@@ -327,13 +327,13 @@ void SdlRenderer::plan(Item& item) {
   // Where it will be: its motion since the last frame, carried on (a jump of more than a quarter of the
   // view, such as a landscape piece wrapping round, is no motion).
   float dx = 0, dy = 0;
-  auto seen = seen_.find(item.creation);
-  if (seen != seen_.end() && seen->second.draw + 1 == draws_) {
+  auto [seen, first] = seen_.try_emplace(item.creation);
+  if (!first && seen->second.draw + 1 == draws_) {
     dx = p.cx - seen->second.x;
     dy = p.cy - seen->second.y;
     if (std::fabs(dx) > view_.width * 0.25f || std::fabs(dy) > view_.height * 0.25f) dx = dy = 0;
   }
-  seen_[item.creation] = {p.cx, p.cy, draws_};
+  seen->second = {p.cx, p.cy, draws_};
   const float ahead_x = dx * kAheadFrames, ahead_y = dy * kAheadFrames;
 
   const Rect screen{0, 0, view_.width, view_.height};
@@ -525,7 +525,7 @@ void SdlRenderer::leave_out_hidden() {
   constexpr size_t kMaxDrawnParts = 12;
   constexpr long kCallBlended = 64, kCallCopied = 1024;  // what a call costs, in pixels blended or copied
   auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
-  cover_.reset(static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height)));
+  cover_.reset();
   Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];

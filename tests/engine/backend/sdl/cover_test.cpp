@@ -1,0 +1,81 @@
+// What the opaque boxes leave of a box is exactly the pixels none of them holds, however they were joined.
+#include "engine/backend/sdl/cover.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace eng {
+namespace {
+
+using Box = Cover::Box;
+
+constexpr int kSide = 48;  // boxes fall in a 48 x 48 field (reaching a little past it)
+
+// Per pixel of the field: how many of the boxes hold it.
+std::vector<int> count(const std::vector<Box>& boxes) {
+  std::vector<int> n(kSide * kSide, 0);
+  for (const Box& b : boxes)
+    for (int y = std::max(b.y0, 0); y < std::min(b.y1, kSide); ++y)
+      for (int x = std::max(b.x0, 0); x < std::min(b.x1, kSide); ++x) ++n[y * kSide + x];
+  return n;
+}
+
+TEST(Cover, PartsAreExactlyWhatNoOpaqueBoxHolds) {
+  std::mt19937 random(21);
+  auto coordinate = [&](int grid) { return static_cast<int>(random() % (kSide / grid + 2)) * grid - grid; };
+  // Boxes on a coarse grid meet, continue and hold one another often; on a fine one, seldom.
+  for (const int grid : {16, 8, 3}) {
+    for (int round = 0; round < 60; ++round) {
+      Cover cover;
+      cover.reset();
+      std::vector<Box> opaque;
+      const int boxes = static_cast<int>(random() % 40);
+      for (int i = 0; i < boxes; ++i) {
+        const int x0 = coordinate(grid), y0 = coordinate(grid);
+        const Box b{x0, y0, x0 + grid * (1 + static_cast<int>(random() % 3)),
+                    y0 + grid * (1 + static_cast<int>(random() % 3))};
+        cover.add(b);
+        opaque.push_back(b);
+      }
+      const std::vector<int> covered = count(opaque);
+      for (int query = 0; query < 20; ++query) {
+        const int x0 = static_cast<int>(random() % kSide), y0 = static_cast<int>(random() % kSide);
+        const Box box{x0, y0, x0 + 1 + static_cast<int>(random() % (kSide - x0)),
+                      y0 + 1 + static_cast<int>(random() % (kSide - y0))};
+        Cover::Parts parts;
+        if (!cover.visible(box, parts)) continue;  // too many parts: the caller draws it whole
+        const std::vector<int> drawn = count({parts.box, parts.box + parts.n});
+        for (int y = 0; y < kSide; ++y)
+          for (int x = 0; x < kSide; ++x) {
+            const bool in = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+            const int want = in && covered[y * kSide + x] == 0 ? 1 : 0;
+            ASSERT_EQ(drawn[y * kSide + x], want)
+                << "grid " << grid << " round " << round << " at " << x << "," << y;
+          }
+      }
+    }
+  }
+}
+
+TEST(Cover, HeldAndContinuedBoxesAddNoBoxes) {
+  Cover cover;
+  cover.reset();
+  cover.add({0, 0, 256, 100});
+  cover.add({10, 10, 20, 20});    // held
+  cover.add({256, 0, 512, 100});  // continues it along its right side
+  cover.add({0, 100, 512, 140});  // continues the joined box below
+  EXPECT_EQ(cover.size(), 1u);
+  Cover::Parts parts;
+  ASSERT_TRUE(cover.visible({100, 50, 600, 200}, parts));
+  ASSERT_EQ(parts.n, 2u);
+  EXPECT_EQ(parts.box[0].y0, 140);  // below the joined box, the whole width
+  EXPECT_EQ(parts.box[1].x0, 512);  // beside it
+  cover.add({0, 0, 0, 50});         // empty
+  cover.reset();
+  EXPECT_EQ(cover.size(), 0u);
+}
+
+}  // namespace
+}  // namespace eng
