@@ -39,7 +39,7 @@ struct Shot {
   }
 };
 
-Shot load(const fs::path& file) {
+Shot load_shot(const fs::path& file) {
   Shot s;
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) return s;
@@ -108,7 +108,7 @@ class Seams : public testing::Test {
             : dir / "shot.png";
     std::string error;
     EXPECT_TRUE(camera.render(world, file, &error)) << error;
-    return load(file);
+    return load_shot(file);
   }
 
   fs::path dir;

@@ -388,7 +388,7 @@ bool is_shape(std::string_view name) {
          name == "polygon" || name == "polyline";
 }
 
-std::string number_text(double v) {
+std::string svg_number(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", v);
   return buffer;
@@ -619,9 +619,9 @@ std::string SvgDocument::region(float x0, float y0, float x1, float y1, float ma
   const double kx = view_w_ / width_, ky = view_h_ / height_;  // user units per root pixel
   const double ux = view_x_ + x0 * kx, uy = view_y_ + y0 * ky;
   const double uw = (x1 - x0) * kx, uh = (y1 - y0) * ky;
-  std::string out = "<svg" + root_attributes_ + " width=\"" + number_text(x1 - x0) + "\" height=\"" +
-                    number_text(y1 - y0) + "\" viewBox=\"" + number_text(ux) + " " + number_text(uy) + " " +
-                    number_text(uw) + " " + number_text(uh) + "\">";
+  std::string out = "<svg" + root_attributes_ + " width=\"" + svg_number(x1 - x0) + "\" height=\"" +
+                    svg_number(y1 - y0) + "\" viewBox=\"" + svg_number(ux) + " " + svg_number(uy) + " " +
+                    svg_number(uw) + " " + svg_number(uh) + "\">";
   size_t count = 0;
   if (nodes_.empty()) {
     // The elements could not be told apart (an unclosed tag): everything stays.
