@@ -9,7 +9,7 @@
 namespace eng {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
+constexpr double kDueEpsilon = 1e-9;
 }
 
 void ServiceCallbacks::post(ObjectId owner, double delay_seconds, std::function<void()> call) {
@@ -22,7 +22,7 @@ void ServiceCallbacks::post(const Behaviour& owner, double delay_seconds, std::f
 }
 
 void ServiceCallbacks::advance(float /*dt*/) {
-  const double now = world_.time() + kTimeEpsilon;
+  const double now = world_.time() + kDueEpsilon;
   const uint64_t frame = world_.frame();
   std::vector<Item> due;
   std::vector<Item> waiting;

@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 
-constexpr StoreLayout kLayout{
+constexpr StoreLayout kPreferenceLayout{
     "preference store",
     "preferences.db",
     "CREATE TABLE IF NOT EXISTS preferences ("
@@ -18,8 +18,8 @@ constexpr StoreLayout kLayout{
     "SELECT key, type, value FROM preferences",
 };
 
-constexpr const char* kInt = "int";
-constexpr const char* kText = "text";
+constexpr const char* kPreferenceInt = "int";
+constexpr const char* kPreferenceText = "text";
 
 }  // namespace
 
@@ -38,7 +38,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::in_memory() {
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::path& dir, Log& log) {
-  auto db = SqliteDatabase::open(dir, kLayout, log);
+  auto db = SqliteDatabase::open(dir, kPreferenceLayout, log);
   if (!db) return std::unique_ptr<PreferenceStore>(new PreferenceStore(nullptr, &log));
 
   auto disk = std::make_unique<Disk>();
@@ -46,14 +46,14 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::pa
       SqliteStatement(db->handle(), "REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
   disk->remove = SqliteStatement(db->handle(), "DELETE FROM preferences WHERE key = ?1");
   std::map<std::string, Value> values;
-  SqliteStatement read(db->handle(), kLayout.probe_sql);
+  SqliteStatement read(db->handle(), kPreferenceLayout.probe_sql);
   while (read.step() == SQLITE_ROW) {
     const std::string type = read.column_text(1);
-    if (type == kInt && read.column_type(2) == SQLITE_INTEGER) {
+    if (type == kPreferenceInt && read.column_type(2) == SQLITE_INTEGER) {
       const int64_t v = read.column_int(2);
       if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
         values.emplace(read.column_text(0), static_cast<int>(v));
-    } else if (type == kText && read.column_type(2) == SQLITE_TEXT) {
+    } else if (type == kPreferenceText && read.column_type(2) == SQLITE_TEXT) {
       values.emplace(read.column_text(0), read.column_text(2));
     }
     // Rows of any other shape were not written by this store and read as absent.
@@ -134,10 +134,10 @@ void PreferenceStore::Save() {
     stmt.bind(1, key);
     if (value) {
       if (const int* i = std::get_if<int>(&*value)) {
-        stmt.bind(2, kInt);
+        stmt.bind(2, kPreferenceInt);
         stmt.bind(3, int64_t{*i});
       } else {
-        stmt.bind(2, kText);
+        stmt.bind(2, kPreferenceText);
         stmt.bind(3, std::get<std::string>(*value));
       }
     }

@@ -10,7 +10,7 @@ namespace eng {
 
 namespace {
 
-constexpr StoreLayout kLayout{
+constexpr StoreLayout kSaveLayout{
     "save store",
     "save.db",
     "CREATE TABLE IF NOT EXISTS save_values ("
@@ -19,21 +19,21 @@ constexpr StoreLayout kLayout{
 };
 
 // Stored forms: integers and booleans as SQL integers, dates as "YYYY-MM-DD" text.
-constexpr const char* kInt = "int";
-constexpr const char* kBool = "bool";
-constexpr const char* kDate = "date";
+constexpr const char* kSavedInt = "int";
+constexpr const char* kSavedBool = "bool";
+constexpr const char* kSavedDate = "date";
 
 std::optional<SaveStore::Value> read_value(const SqliteStatement& row) {
   const std::string type = row.column_text(1);
   const int column = row.column_type(2);
-  if (type == kInt && column == SQLITE_INTEGER) {
+  if (type == kSavedInt && column == SQLITE_INTEGER) {
     const int64_t v = row.column_int(2);
     if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
       return SaveStore::Value(std::in_place_type<int>, static_cast<int>(v));
-  } else if (type == kBool && column == SQLITE_INTEGER) {
+  } else if (type == kSavedBool && column == SQLITE_INTEGER) {
     const int64_t v = row.column_int(2);
     if (v == 0 || v == 1) return SaveStore::Value(std::in_place_type<bool>, v == 1);
-  } else if (type == kDate && column == SQLITE_TEXT) {
+  } else if (type == kSavedDate && column == SQLITE_TEXT) {
     if (auto date = parse_iso(row.column_text(2))) return SaveStore::Value(*date);
   }
   return std::nullopt;  // not written by this store: reads as absent
@@ -56,7 +56,7 @@ std::unique_ptr<SaveStore> SaveStore::in_memory() {
 }
 
 std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Log& log) {
-  auto db = SqliteDatabase::open(dir, kLayout, log);
+  auto db = SqliteDatabase::open(dir, kSaveLayout, log);
   if (!db) return std::unique_ptr<SaveStore>(new SaveStore(nullptr, &log));
 
   auto disk = std::make_unique<Disk>();
@@ -64,7 +64,7 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Log
       SqliteStatement(db->handle(), "REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
   disk->remove = SqliteStatement(db->handle(), "DELETE FROM save_values WHERE key = ?1");
   std::map<std::string, Value> values;
-  SqliteStatement read(db->handle(), kLayout.probe_sql);
+  SqliteStatement read(db->handle(), kSaveLayout.probe_sql);
   while (read.step() == SQLITE_ROW)
     if (auto value = read_value(read)) values.emplace(read.column_text(0), *value);
   // A file that can only be read: its values, and changes kept in memory from here on.
@@ -126,13 +126,13 @@ void SaveStore::write(const std::string& key, std::optional<Value> value) {
   stmt.bind(1, key);
   if (value) {
     if (const int* i = std::get_if<int>(&*value)) {
-      stmt.bind(2, kInt);
+      stmt.bind(2, kSavedInt);
       stmt.bind(3, int64_t{*i});
     } else if (const bool* b = std::get_if<bool>(&*value)) {
-      stmt.bind(2, kBool);
+      stmt.bind(2, kSavedBool);
       stmt.bind(3, int64_t{*b ? 1 : 0});
     } else {
-      stmt.bind(2, kDate);
+      stmt.bind(2, kSavedDate);
       stmt.bind(3, to_iso(std::get<Date>(*value)));
     }
   }

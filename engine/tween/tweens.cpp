@@ -12,7 +12,7 @@ namespace eng {
 namespace {
 
 // Frame times add up with rounding: a point of a timeline this close to a boundary counts as reached.
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kTimelineEpsilon = 1e-6;
 
 float& axis_of(Vec3& v, uint8_t axis) {
   return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
@@ -358,7 +358,7 @@ void Tweens::step_sequence(uint32_t index, double dt) {
   s.elapsed += dt;
   if (!sequence_refs_live(index)) return end(index, false, true);
   const double at = s.elapsed - s.delay;
-  if (at + kTimeEpsilon < 0) return;
+  if (at + kTimelineEpsilon < 0) return;
   s.started = true;  // closed to further tweens
   const uint64_t clears = clears_;
   const std::vector<Entry>& entries = extra(index).entries;
@@ -366,7 +366,7 @@ void Tweens::step_sequence(uint32_t index, double dt) {
     Record& c = record(entries[k].index);
     if (c.state != State::Alive) continue;
     const double local = at - entries[k].start;
-    if (local + kTimeEpsilon < 0) continue;
+    if (local + kTimelineEpsilon < 0) continue;
     // An earlier tween's callback may have destroyed this one's target.
     Object* target = world_.get(c.target);
     if (c.target.valid() && !target) return end(index, false, true);
@@ -376,18 +376,18 @@ void Tweens::step_sequence(uint32_t index, double dt) {
     }
   }
   // At its end every tween in it has landed; finish() lands any that rounding left a hair short.
-  if (at + kTimeEpsilon >= s.duration) finish(index);
+  if (at + kTimelineEpsilon >= s.duration) finish(index);
 }
 
 bool Tweens::render(Record& r, Object* target, double at) {
-  if (at + kTimeEpsilon < r.delay) return false;
+  if (at + kTimelineEpsilon < r.delay) return false;
   if (!r.started) {
     r.started = true;
     read_start(r, target);
   }
   const double played = std::max(0.0, at - r.delay);
   const double length = r.duration;
-  if (length <= 0 || (r.loops >= 0 && played + kTimeEpsilon >= length * r.loops)) {
+  if (length <= 0 || (r.loops >= 0 && played + kTimelineEpsilon >= length * r.loops)) {
     land(r, target);
     return true;
   }

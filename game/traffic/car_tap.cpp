@@ -10,42 +10,41 @@
 using eng::Vec3;
 
 namespace {
-using T = car_tap::Trick;
 using A = Audio_Controller;
 }  // namespace
 
 const car_tap::TrickEntry car_tap::kTricks[kTrickDraws] = {
-    {T::Hop, &A::boin_se},             // 0
-    {T::SlideLeft, &A::carhorn_se},    // 1
-    {T::SlideRight, &A::po_se},        // 2
-    {T::FlyLeft, &A::fuii2_se},        // 3
-    {T::FlyRight, &A::fuii2_se},       // 4
-    {T::Hop, &A::po_se},               // 5
-    {T::Hop, &A::po_se},               // 6
-    {T::Hop, &A::po_se},               // 7
-    {T::Hop, &A::boin_se},             // 8
-    {T::SlideLeft, &A::po_se},         // 9
-    {T::SlideLeft, &A::po_se},         // 10
-    {T::Hop, &A::paf_se},              // 11
-    {T::Hop, &A::paf_se},              // 12
-    {T::Hop, &A::paf_se},              // 13
-    {T::Hop, &A::paf_se},              // 14
-    {T::Hop, &A::boin_se},             // 15
-    {T::Hop, &A::boin_se},             // 16
-    {T::Hop, &A::boin_se},             // 17
-    {T::Hop, &A::boin_se},             // 18
-    {T::Hop, &A::carhorn2_se},         // 19
-    {T::Hop, &A::boin_se},             // 20
-    {T::Hop, &A::boin_se},             // 21
-    {T::SlideLeft, &A::carhorn2_se},   // 22
-    {T::SlideLeft, &A::carhorn2_se},   // 23
-    {T::SlideLeft, &A::po_se},         // 24
-    {T::SlideLeft, &A::po_se},         // 25
-    {T::SlideLeft, &A::po_se},         // 26
-    {T::SlideLeft, &A::po_se},         // 27
-    {T::SlideLeft, &A::po_se},         // 28
-    {T::SlideRight, &A::carhorn2_se},  // 29
-    {T::SlideRight, &A::carhorn2_se},  // 30
+    {Trick::Hop, &A::boin_se},             // 0
+    {Trick::SlideLeft, &A::carhorn_se},    // 1
+    {Trick::SlideRight, &A::po_se},        // 2
+    {Trick::FlyLeft, &A::fuii2_se},        // 3
+    {Trick::FlyRight, &A::fuii2_se},       // 4
+    {Trick::Hop, &A::po_se},               // 5
+    {Trick::Hop, &A::po_se},               // 6
+    {Trick::Hop, &A::po_se},               // 7
+    {Trick::Hop, &A::boin_se},             // 8
+    {Trick::SlideLeft, &A::po_se},         // 9
+    {Trick::SlideLeft, &A::po_se},         // 10
+    {Trick::Hop, &A::paf_se},              // 11
+    {Trick::Hop, &A::paf_se},              // 12
+    {Trick::Hop, &A::paf_se},              // 13
+    {Trick::Hop, &A::paf_se},              // 14
+    {Trick::Hop, &A::boin_se},             // 15
+    {Trick::Hop, &A::boin_se},             // 16
+    {Trick::Hop, &A::boin_se},             // 17
+    {Trick::Hop, &A::boin_se},             // 18
+    {Trick::Hop, &A::carhorn2_se},         // 19
+    {Trick::Hop, &A::boin_se},             // 20
+    {Trick::Hop, &A::boin_se},             // 21
+    {Trick::SlideLeft, &A::carhorn2_se},   // 22
+    {Trick::SlideLeft, &A::carhorn2_se},   // 23
+    {Trick::SlideLeft, &A::po_se},         // 24
+    {Trick::SlideLeft, &A::po_se},         // 25
+    {Trick::SlideLeft, &A::po_se},         // 26
+    {Trick::SlideLeft, &A::po_se},         // 27
+    {Trick::SlideLeft, &A::po_se},         // 28
+    {Trick::SlideRight, &A::carhorn2_se},  // 29
+    {Trick::SlideRight, &A::carhorn2_se},  // 30
 };
 
 void car_tap::Awake() {

@@ -10,56 +10,25 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
+#include "tests/app/shipped_content.h"
 #include "tests/support/fake_device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int kWidth = 1280, kHeight = 720;
-
-// A software frame buffer drawn by its own SdlRenderer.
-class Frame {
- public:
-  Frame(eng::Log& log, bool skip_hidden) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    eng::RenderOptions options;
-    options.content_dir = fs::path(TRAIN_RIDE_SOURCE_DIR) / "content";
-    options.skip_hidden = skip_hidden;
-    drawer_ = std::make_unique<eng::SdlRenderer>(renderer_, log, options);
-  }
-  ~Frame() {
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  const eng::SdlRenderer::FrameStats& draw(const eng::World& world) {
-    drawer_->draw(world, kWidth, kHeight);
-    SDL_RenderFlush(renderer_);
-    return drawer_->last_frame();
-  }
-  std::string bytes() const {
-    return {static_cast<const char*>(surface_->pixels), static_cast<size_t>(surface_->pitch * surface_->h)};
-  }
-  const eng::ImageTextures& images() const { return drawer_->images(); }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<eng::SdlRenderer> drawer_;
-};
 
 TEST(FirstFrame, TheLoadingPanelLeavesOnlyItselfToRasteriseAndTheTitleIsDrawnInFull) {
   eng::Content content;
-  ASSERT_TRUE(content.load(fs::path(TRAIN_RIDE_SOURCE_DIR) / "content"));
+  ASSERT_TRUE(content.load(kShippedContent));
   testing_support::FakeDevice device;
   eng::World world;
   world.log().set_capture(false);
   device.attach(world);
-  world.input().set_screen_size(kWidth, kHeight);
+  world.input().set_screen_size(kRideScreen.width, kRideScreen.height);
   content.attach(world);
   world.load_scene("IntroScene");
-  Frame skipping(world.log(), true), all(world.log(), false);
+  eng::SoftFrame skipping(world.log(), shipped_render_options(true), kRideScreen),
+      all(world.log(), shipped_render_options(false), kRideScreen);
 
   world.step();
   const eng::SdlRenderer::FrameStats first = skipping.draw(world);

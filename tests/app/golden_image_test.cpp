@@ -29,7 +29,7 @@ struct Picture {
   std::vector<uint8_t> rgba;
 };
 
-Picture load(const fs::path& file) {
+Picture load_picture(const fs::path& file) {
   Picture p;
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) return p;
@@ -78,7 +78,7 @@ TEST(GoldenImage, RideSceneLooksAsKept) {
     const fs::path shot = render_ride(dir, lang);
     if (std::getenv("TRAIN_RIDE_UPDATE_GOLDEN"))
       fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
-    const Picture now = load(shot), kept = load(golden);
+    const Picture now = load_picture(shot), kept = load_picture(golden);
     ASSERT_EQ(now.width, 1280) << lang;
     ASSERT_EQ(now.height, 720) << lang;
     ASSERT_EQ(kept.width, now.width) << golden;
@@ -125,7 +125,7 @@ TEST(GoldenImage, EverySceneOnEveryShapeInBothLanguages) {
     const fs::path golden = fs::path(TRAIN_RIDE_SOURCE_DIR) / "tests/app/golden" / s.name;
     if (std::getenv("TRAIN_RIDE_UPDATE_GOLDEN"))
       fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
-    const Picture now = load(shot), kept = load(golden);
+    const Picture now = load_picture(shot), kept = load_picture(golden);
     ASSERT_EQ(std::to_string(now.width) + "x" + std::to_string(now.height), s.size) << s.name;
     ASSERT_EQ(kept.width, now.width) << golden;
     ASSERT_EQ(kept.height, now.height) << golden;
@@ -141,7 +141,7 @@ void expect_as_kept(const fs::path& shot, const std::string& name) {
   const fs::path golden = fs::path(TRAIN_RIDE_SOURCE_DIR) / "tests/app/golden" / name;
   if (std::getenv("TRAIN_RIDE_UPDATE_GOLDEN"))
     fs::copy_file(shot, golden, fs::copy_options::overwrite_existing);
-  const Picture now = load(shot), kept = load(golden);
+  const Picture now = load_picture(shot), kept = load_picture(golden);
   ASSERT_EQ(now.width, 1280) << name;
   ASSERT_EQ(kept.width, now.width) << golden;
   ASSERT_EQ(kept.height, now.height) << golden;

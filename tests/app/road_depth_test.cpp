@@ -23,12 +23,12 @@
 #include "game/ride/GameControllerScript.h"
 #include "game/traffic/CarLaneController.h"
 #include "game/traffic/work_Script.h"
+#include "tests/app/shipped_content.h"
 #include "tests/support/fake_device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kContent = fs::path(TRAIN_RIDE_SOURCE_DIR) / "content";
 
 // What an object and its shown children cover on screen, in world y.
 struct Span {
@@ -86,7 +86,7 @@ struct Lane {
 
 TEST(RoadDepth, NoVehicleReachesTheTrainAndLowerWheelsAreDrawnInFront) {
   eng::Content content;
-  ASSERT_TRUE(content.load(kContent));
+  ASSERT_TRUE(content.load(kShippedContent));
   eng::World world;
   testing_support::FakeDevice device;
   device.attach(world);
@@ -119,7 +119,7 @@ TEST(RoadDepth, NoVehicleReachesTheTrainAndLowerWheelsAreDrawnInFront) {
       eng::Object& train = world.instantiate(*prefab, {0.9f, -0.8f, 32.5f});
       ASSERT_TRUE(train.sprite() && train.sprite()->image);
       const eng::Image& image = *train.sprite()->image;
-      const float painted = lowest_painted(kContent / image.file);
+      const float painted = lowest_painted(kShippedContent / image.file);
       ASSERT_GT(painted, 0) << image.file;
       wheels = std::min(wheels, train.position().y + image.height / 2 - painted * image.height);
       train_z = train.position().z;

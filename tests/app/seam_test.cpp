@@ -23,12 +23,12 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/content.h"
+#include "tests/app/shipped_content.h"
 #include "tests/support/fake_device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kContent = fs::path(TRAIN_RIDE_SOURCE_DIR) / "content";
 constexpr float kPiece = 31.97f;
 // Where the art puts the main rail's top and the overhead wire.
 constexpr float kRailTop = -0.3f, kWire = 1.03f;
@@ -44,7 +44,7 @@ struct Shot {
   }
 };
 
-Shot load(const fs::path& file) {
+Shot load_shot(const fs::path& file) {
   Shot s;
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) return s;
@@ -125,7 +125,7 @@ class Seams : public testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() / ("train-ride-seams-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    ASSERT_TRUE(content.load(kContent));
+    ASSERT_TRUE(content.load(kShippedContent));
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -137,7 +137,7 @@ class Seams : public testing::Test {
             : dir / "shot.png";
     std::string error;
     EXPECT_TRUE(camera.render(world, file, &error)) << error;
-    return load(file);
+    return load_shot(file);
   }
 
   fs::path dir;
@@ -158,7 +158,7 @@ TEST_F(Seams, RailAndWireRunOnAndTheNearestLayerMeetsWithoutALine) {
     world.step();
     landscape_only(world);
     eng::RenderOptions options;
-    options.content_dir = kContent;
+    options.content_dir = kShippedContent;
     eng::PngRenderer camera(w, h, log, options);
     const eng::Input& in = world.input();
     int track_joins = 0, road_joins = 0;
@@ -230,7 +230,7 @@ TEST_F(Seams, TheTrackLayersStepStaysHiddenBehindTheTrack) {
     landscape_only(world);
     road_and_track_layers_only(world);
     eng::RenderOptions options;
-    options.content_dir = kContent;
+    options.content_dir = kShippedContent;
     eng::PngRenderer camera(w, h, log, options);
     const eng::Input& in = world.input();
     int joins_seen = 0;
@@ -267,7 +267,7 @@ TEST_F(Seams, NoHairlineAcrossTheSky) {
       for (eng::Object* o : world.objects())  // the sky alone
         if (!o->parent() && o->name() != "BG") o->set_shown(false);
       eng::RenderOptions options;
-      options.content_dir = kContent;
+      options.content_dir = kShippedContent;
       eng::PngRenderer camera(w, h, log, options);
       const Shot s = shoot(world, camera);
       ASSERT_EQ(s.width, w);

@@ -18,14 +18,13 @@
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
 #include "engine/scene/content.h"
+#include "tests/app/shipped_content.h"
 #include "tests/support/fake_device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-const fs::path kContent = fs::path(TRAIN_RIDE_SOURCE_DIR) / "content";
 
 bool has_text(const json& node) {
   if (node.contains("text")) return true;
@@ -37,7 +36,7 @@ bool has_text(const json& node) {
 // The ids of the templates that hold a text label.
 std::vector<std::string> text_templates() {
   std::vector<std::string> out;
-  for (const auto& entry : fs::recursive_directory_iterator(kContent / "templates")) {
+  for (const auto& entry : fs::recursive_directory_iterator(kShippedContent / "templates")) {
     if (entry.path().extension() != ".json") continue;
     std::ifstream in(entry.path());
     const json file = json::parse(in);
@@ -50,7 +49,7 @@ std::vector<std::string> text_templates() {
 class TextFit : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(content.load(kContent));
+    ASSERT_TRUE(content.load(kShippedContent));
     ASSERT_TRUE(content.ok());
     ASSERT_FALSE(fonts.file().empty()) << "no font installed (scripts/install-deps.sh)";
   }
@@ -116,7 +115,7 @@ class TextFit : public testing::Test {
   static constexpr int kPixels = 64;
   eng::Content content;
   eng::Log font_log;
-  eng::FontBook fonts{font_log, kContent};
+  eng::FontBook fonts{font_log, kShippedContent};
 };
 
 TEST_F(TextFit, EveryTextOfBothLanguagesStaysInItsBox) {

@@ -11,13 +11,7 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
-const Colour kNavy = c(0x2f3a5a);
-
-void rails(Svg& s, double x0, double x1, double y) {
+void banner_rails(Svg& s, double x0, double x1, double y) {
   for (double x = x0 + 6; x < x1 - 16; x += 34) s.rect(x, y - 2, 20, 14, Style::fill_of(c(0x8a6a4a)), 3);
   s.rect(x0, y - 6, x1 - x0, 7, Style::fill_of(c(0x8d96a3)), 3);
 }
@@ -54,7 +48,7 @@ std::string house_banner() {
       .line(0, h)
       .close();
   s.path(hills, Style::fill_of(c(0x7cc47f)));
-  rails(s, 0, w, 82);
+  banner_rails(s, 0, w, 82);
   little_train(s, 3 * 8, 700, 82, 0.5);
   hearts_row(s, 80, 52, 30, 3);
   hearts_row(s, 1560, 52, 30, 3);
@@ -65,7 +59,7 @@ std::string house_banner() {
 // Dims the whole screen behind a card; wide enough for any phone held sideways.
 std::string screen_dim() {
   Svg s(2400, 1000);
-  s.rect(0, 0, 2400, 1000, Style::fill_of(kNavy).faded(0.72));
+  s.rect(0, 0, 2400, 1000, Style::fill_of(pal::kNavy).faded(0.72));
   return s.str();
 }
 
@@ -89,7 +83,7 @@ std::string break_card() {
       .line(60, 580)
       .close();
   s.path(hill, Style::fill_of(c(0x3f7f5a)));
-  rails(s, 60, w - 60, 560);
+  banner_rails(s, 60, w - 60, 560);
   little_train(s, 5 * 8, 260, 560, 0.8);
   // "z z z" of the sleeping train.
   for (int k = 0; k < 3; ++k) {
@@ -142,13 +136,13 @@ std::string choice(bool yes) {
 // A tag in the corner of the screen while test ads are requested.
 std::string test_notice() {
   Svg s(420, 100);
-  s.rect(4, 4, 412, 92, Style::fill_of(c(0xffd400)).outlined(kNavy, 6), 18);
+  s.rect(4, 4, 412, 92, Style::fill_of(c(0xffd400)).outlined(pal::kNavy, 6), 18);
   for (int k = 0; k < 6; ++k)
     s.path(
         rounded_polygon({{20.0 + k * 66, 88}, {50.0 + k * 66, 88}, {80.0 + k * 66, 58}, {50.0 + k * 66, 58}},
                         {2, 2, 2, 2}),
-        Style::fill_of(kNavy).faded(0.25));
-  caption(s, "TEST AD", 210, 20, 46, kNavy, pal::kWhite);
+        Style::fill_of(pal::kNavy).faded(0.25));
+  caption(s, "TEST AD", 210, 20, 46, pal::kNavy, pal::kWhite);
   return s.str();
 }
 
@@ -162,7 +156,7 @@ std::string hearts_received() {
   caption(s, "+5", 450, 340, 80, pal::kWhite, c(0xd94f7a));
   for (auto [x, y] : {std::pair{240.0, 300.0}, {660.0, 290.0}, {700.0, 470.0}, {200.0, 480.0}})
     s.path(sparkle(x, y, 22), Style::fill_of(c(0xffe066)).outlined(c(0xffe066).darker(0.25), 1.2));
-  rails(s, 50, w - 50, 548);
+  banner_rails(s, 50, w - 50, 548);
   return s.str();
 }
 

@@ -12,10 +12,6 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 struct Livery {
   const char* name;
   Colour upper, lower, band, band2;
@@ -44,7 +40,7 @@ const Livery kLiveries[17] = {
 
 enum class NoseShape { Round, Wedge, DuckBill, LongAero, DoubleWing, Snub, DoubleDeck };
 
-const char* nose_name(NoseShape n) {
+const char* bullet_nose_name(NoseShape n) {
   switch (n) {
     case NoseShape::Round:
       return "round nose";
@@ -276,29 +272,31 @@ class BulletCar {
   std::vector<Pt> left_pts_, right_pts_;
 };
 
-constexpr double kGap = 8;
-constexpr double kMaxLength = 980;
+constexpr double kBulletCarGap = 8;
+constexpr double kBulletMaxLength = 980;
 
 struct BulletPlan {
   std::vector<std::pair<double, double>> cars;  // x, length
   double length = 0;
 };
 
-BulletPlan plan(const BulletLook& b) {
+BulletPlan plan_bullet(const BulletLook& b) {
   const NoseSpec n = nose_spec(b.nose);
   const int cars = b.cars;
   const double lead = std::max(n.length + 120, 300.0);
   // Middle cars shrink rather than drop out, so every train keeps its car count (and so its length class).
   double middle = 212;
-  if (cars > 2) middle = std::clamp((kMaxLength - 2 * lead - (cars - 1) * kGap) / (cars - 2), 140.0, 212.0);
+  if (cars > 2)
+    middle =
+        std::clamp((kBulletMaxLength - 2 * lead - (cars - 1) * kBulletCarGap) / (cars - 2), 140.0, 212.0);
   BulletPlan p;
   double x = 0;
   for (int k = 0; k < cars; ++k) {
     const double len = (k == 0 || k == cars - 1) ? lead : middle;
     p.cars.push_back({x, len});
-    x += len + kGap;
+    x += len + kBulletCarGap;
   }
-  p.length = x - kGap;
+  p.length = x - kBulletCarGap;
   return p;
 }
 
@@ -307,7 +305,7 @@ void draw_bullet(Svg& svg, const BulletLook& b, double x0, double rail, Detail d
   const bool tall = b.nose == NoseShape::DoubleDeck;
   const double top = rail - (tall ? 116 : 98), bottom = rail - 18;
   const double h = bottom - top;
-  const BulletPlan p = plan(b);
+  const BulletPlan p = plan_bullet(b);
   const Livery& lv = b.livery;
   const Colour outline = lv.lower.darker(0.45).mix(pal::kInk, 0.3);
   const double win_y = tall ? top + 18 : top + 26;
@@ -315,7 +313,7 @@ void draw_bullet(Svg& svg, const BulletLook& b, double x0, double rail, Detail d
 
   for (size_t k = 0; k + 1 < p.cars.size(); ++k) {
     const double gx = x0 + p.cars[k].first + p.cars[k].second;
-    svg.rect(gx - 3, top + 14, kGap + 6, h - 22, Style::fill_of(Colour::hex(0x4a4f5c)), 3);
+    svg.rect(gx - 3, top + 14, kBulletCarGap + 6, h - 22, Style::fill_of(Colour::hex(0x4a4f5c)), 3);
   }
   for (size_t k = 0; k < p.cars.size(); ++k) {
     const double x = x0 + p.cars[k].first, len = p.cars[k].second;
@@ -376,30 +374,31 @@ void draw_bullet(Svg& svg, const BulletLook& b, double x0, double rail, Detail d
   }
 }
 
-std::string describe(const BulletLook& b) {
-  return std::string("bullet train, ") + nose_name(b.nose) + ", " + std::to_string(plan(b).cars.size()) +
-         " cars, " + b.livery.name;
+std::string describe_bullet(const BulletLook& b) {
+  return std::string("bullet train, ") + bullet_nose_name(b.nose) + ", " +
+         std::to_string(plan_bullet(b).cars.size()) + " cars, " + b.livery.name;
 }
 
 }  // namespace
 
 void add_bullet_trains(std::vector<ArtPiece>& out) {
   for (int i = 0; i < 38; ++i) {
-    out.push_back({"trains/shinkansen_" + two_digits(i), describe(bullet_look(i)), [i] {
+    out.push_back({"trains/shinkansen_" + two_digits(i), describe_bullet(bullet_look(i)), [i] {
                      const BulletLook b = bullet_look(i);
-                     return main_train_svg(plan(b).length, [&](Svg& svg, double x0, double rail) {
+                     return main_train_svg(plan_bullet(b).length, [&](Svg& svg, double x0, double rail) {
                        draw_bullet(svg, b, x0, rail, Detail::Full);
                      });
                    }});
   }
   for (int i = 0; i < 38; ++i) {
     // Rear bullet trains cross from right to left, so they face left like the main ones.
-    out.push_back({"trains/rear_shinkansen_" + two_digits(i), "far-track " + describe(bullet_look(i)), [i] {
-                     const BulletLook b = bullet_look(i);
-                     return rear_train_svg(plan(b).length, false, [&](Svg& svg, double x0, double rail) {
-                       draw_bullet(svg, b, x0, rail, Detail::Simple);
-                     });
-                   }});
+    out.push_back(
+        {"trains/rear_shinkansen_" + two_digits(i), "far-track " + describe_bullet(bullet_look(i)), [i] {
+           const BulletLook b = bullet_look(i);
+           return rear_train_svg(plan_bullet(b).length, false, [&](Svg& svg, double x0, double rail) {
+             draw_bullet(svg, b, x0, rail, Detail::Simple);
+           });
+         }});
   }
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using namespace kit;
 
-constexpr int kHeight = 170;  // px: 1.7 units, wheels on the bottom edge
-constexpr double kScale = 1.5;
+constexpr int kBusHeight = 170;  // px: 1.7 units, wheels on the bottom edge
+constexpr double kBusScale = 1.5;
 
 struct BusLook {
   double len, h;  // local px
@@ -24,7 +24,7 @@ struct BusLook {
   int windows;
 };
 
-void door(Svg& s, double x, double top, Colour edge) {
+void bus_door(Svg& s, double x, double top, Colour edge) {
   glass(s, x, top, 16, -top - 14, 3);
   s.line(x + 8, top, x + 8, -14, Style::line(edge, 1.6));
 }
@@ -44,8 +44,8 @@ void draw_bus(Svg& s, const BusLook& b) {
   }
   glass(s, front - 22, -b.h + 8, 18, b.decks == 2 ? 64 : 26, 5);
   const double door_top = -b.h + 8 + (b.decks - 1) * 46;
-  door(s, front - 44, door_top, edge);
-  if (b.len > 140) door(s, 30, door_top, edge);
+  bus_door(s, front - 44, door_top, edge);
+  if (b.len > 140) bus_door(s, 30, door_top, edge);
   // Destination board and a little mirror.
   s.rect(front - 40, -b.h + 2, 30, 5, Style::fill_of(c(0xffe066)), 2);
   s.line(front + (b.bonnet ? 22 : 0), -b.h + 20, front + (b.bonnet ? 26 : 6), -b.h + 30,
@@ -55,7 +55,7 @@ void draw_bus(Svg& s, const BusLook& b) {
   wheels(s, {26, front - 26}, 13);
 }
 
-const std::vector<std::pair<const char*, BusLook>>& kinds() {
+const std::vector<std::pair<const char*, BusLook>>& bus_kinds() {
   static const std::vector<std::pair<const char*, BusLook>> k = {
       {"city bus: long green bus with a white band, two doors", {170, 72, c(0x3fae6a), kWhite, 1, false, 5}},
       {"minibus: short round orange community bus", {118, 70, c(0xff9a3c), c(0xfff3a0), 1, false, 3}},
@@ -110,10 +110,10 @@ std::string stop_request() {
 }  // namespace
 
 void add_bus_and_taxi(std::vector<ArtPiece>& out) {
-  for (size_t i = 0; i < kinds().size(); ++i) {
-    const auto& [about, look] = kinds()[i];
+  for (size_t i = 0; i < bus_kinds().size(); ++i) {
+    const auto& [about, look] = bus_kinds()[i];
     out.push_back({"bus/bus_" + two_digits(static_cast<int>(i)), about, [&look] {
-                     return road_picture(kHeight, kScale, {0, look.len, -look.h - 2}, true,
+                     return road_picture(kBusHeight, kBusScale, {0, look.len, -look.h - 2}, true,
                                          [&look](Svg& s) { draw_bus(s, look); });
                    }});
   }

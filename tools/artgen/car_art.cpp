@@ -12,10 +12,6 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 struct Uv {
   double u, v;  // u along the length from the rear (0) to the front (1); v in px above the ground
 };
@@ -184,14 +180,14 @@ const char* const kColourNames[20] = {"red",    "blue", "yellow",   "green",    
                                       "orange", "pink", "purple",   "sky blue", "lime",  "teal",   "brown",
                                       "beige",  "navy", "lavender", "mint",     "coral", "gold"};
 
-enum class Extra { None, RacingStripe, RoofRack, Driver, LowerTone, Decal, Spoiler };
+enum class CarExtra { None, RacingStripe, RoofRack, Driver, LowerTone, Decal, Spoiler };
 const char* const kExtraNames[7] = {"",           ", racing stripe", ", roof rack",   ", child driver",
                                     ", two-tone", ", star sticker",  ", rear spoiler"};
 
 struct CarLook {
   int shape;
   int colour;
-  Extra extra;
+  CarExtra extra;
   double length;
 };
 
@@ -199,18 +195,18 @@ CarLook car_look(int g) {
   CarLook look;
   look.shape = g % 11;
   look.colour = (g * 7) % 20;
-  look.extra = static_cast<Extra>((g / 11 + g) % 7);
+  look.extra = static_cast<CarExtra>((g / 11 + g) % 7);
   // A little longer or shorter than the shape's own length, never under 1.6 units.
   look.length = std::max(160.0, shapes()[look.shape].length * (1 + ((g * 13) % 9 - 4) * 0.02));
   return look;
 }
 
-constexpr double kHeight = layout::kCarHeight * layout::kPixelsPerUnit;  // 90 px
+constexpr double kCarHeightPx = layout::kCarHeight * layout::kPixelsPerUnit;  // 90 px
 
 void draw_car(Svg& svg, const CarLook& look, double x0) {
   const CarShape& s = shapes()[look.shape];
   const double L = look.length;
-  const double ground = kHeight - 1;
+  const double ground = kCarHeightPx - 1;
   auto P = [&](Uv p) { return Pt{x0 + p.u * L, ground - p.v}; };
   auto X = [&](double u) { return x0 + u * L; };
   auto Y = [&](double v) { return ground - v; };
@@ -221,7 +217,7 @@ void draw_car(Svg& svg, const CarLook& look, double x0) {
   // Roof rack and surfboard sit behind the body.
   double roof_v = 0;
   for (const Uv& p : s.body) roof_v = std::max(roof_v, p.v);
-  if (look.extra == Extra::RoofRack && !open_top) {
+  if (look.extra == CarExtra::RoofRack && !open_top) {
     svg.rect(X(0.12), Y(roof_v + 7), L * 0.5, 5, Style::fill_of(c(0x5b6270)), 2);
     svg.rect(X(0.16), Y(roof_v + 3), 4, 5, Style::fill_of(c(0x5b6270)));
     svg.rect(X(0.56), Y(roof_v + 3), 4, 5, Style::fill_of(c(0x5b6270)));
@@ -242,9 +238,9 @@ void draw_car(Svg& svg, const CarLook& look, double x0) {
   std::vector<Pt> outline;
   for (const Uv& p : s.body) outline.push_back(P(p));
   svg.path(rounded_polygon(outline, s.radius), Style::fill_of(body).outlined(edge, 2.4));
-  if (look.extra == Extra::LowerTone)
+  if (look.extra == CarExtra::LowerTone)
     svg.rect(X(0.01), Y(27), L * 0.98, 9, Style::fill_of(body.darker(0.25)), 4);
-  if (look.extra == Extra::RacingStripe) {
+  if (look.extra == CarExtra::RacingStripe) {
     const Colour stripe = (look.colour == 4 || look.colour == 2) ? c(0x3f7fe0) : c(0xffffff);
     svg.rect(X(0.02), Y(33), L * 0.96, 5, Style::fill_of(stripe), 2);
     svg.rect(X(0.02), Y(26), L * 0.96, 3, Style::fill_of(stripe), 1.5);
@@ -255,7 +251,7 @@ void draw_car(Svg& svg, const CarLook& look, double x0) {
     std::vector<Pt> g;
     for (const Uv& p : s.glass) g.push_back(P(p));
     svg.path(rounded_polygon(g, {5}), Style::fill_of(pal::kGlass).outlined(pal::kGlassDark, 1.4));
-    if (look.extra == Extra::Driver || look.extra == Extra::Spoiler) {
+    if (look.extra == CarExtra::Driver || look.extra == CarExtra::Spoiler) {
       const double hu = s.pillars.empty() ? 0.5 : s.pillars.back() + 0.09;
       const double top_v = s.glass[1].v;
       svg.circle(X(hu), Y(top_v - 8), 8, Style::fill_of(c(0xffd9b8)).outlined(c(0xd9a07a), 1.2));
@@ -274,11 +270,11 @@ void draw_car(Svg& svg, const CarLook& look, double x0) {
     svg.line(X(u), Y(belt), X(u), Y(20), Style::line(edge, 1.2));
     svg.rect(X(u) + 5, Y(belt - 6), 9, 3, Style::fill_of(edge), 1.5);
   }
-  if (look.extra == Extra::Decal) {
+  if (look.extra == CarExtra::Decal) {
     const double du = s.pillars.empty() ? 0.5 : (s.pillars.front() + 0.12);
     svg.path(star(X(du), Y(belt - 14), 8, 3.6, 5), Style::fill_of(c(0xfff3a0)).outlined(c(0xe8b930), 1.2));
   }
-  if (look.extra == Extra::Spoiler && !open_top) {
+  if (look.extra == CarExtra::Spoiler && !open_top) {
     svg.rect(X(-0.01), Y(s.tail_v + 10), L * 0.12, 4, Style::fill_of(edge), 2);
     svg.rect(X(0.03), Y(s.tail_v + 8), 4, 7, Style::fill_of(edge));
   }
@@ -326,7 +322,7 @@ void add_cars(std::vector<ArtPiece>& out) {
                                 kExtraNames[static_cast<int>(look.extra)];
       out.push_back({"cars/car_" + std::to_string(lane) + "_" + two_digits(i), about, [look] {
                        const int w = static_cast<int>(std::ceil(look.length)) + 14;
-                       Svg svg(w, static_cast<int>(kHeight));
+                       Svg svg(w, static_cast<int>(kCarHeightPx));
                        // Drawn facing right, stored facing left: the ride uses a car picture as stored for
                        // the near lane, where cars drive left, and mirrors it for the far lane.
                        svg.push(translate(w, 0) + " " + scale(-1, 1));

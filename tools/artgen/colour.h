@@ -19,6 +19,11 @@ struct Colour {
   bool operator==(const Colour&) const = default;
 };
 
+// The short form the drawings use: c(0xrrggbb).
+inline constexpr Colour c(uint32_t rgb) {
+  return Colour::hex(rgb);
+}
+
 namespace pal {
 inline constexpr Colour kWhite = Colour::hex(0xffffff);
 inline constexpr Colour kInk = Colour::hex(0x3a3346);  // soft outline colour instead of pure black
@@ -31,6 +36,7 @@ inline constexpr Colour kLamp = Colour::hex(0xfff3a0);
 inline constexpr Colour kTailLamp = Colour::hex(0xff5a5a);
 inline constexpr Colour kHeart = Colour::hex(0xff4f7b);
 inline constexpr Colour kGold = Colour::hex(0xffc93c);
+inline constexpr Colour kNavy = Colour::hex(0x2f3a5a);
 }  // namespace pal
 
 }  // namespace artgen

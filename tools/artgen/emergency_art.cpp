@@ -14,8 +14,8 @@ namespace {
 
 using namespace kit;
 
-constexpr int kHeight = 130;  // px: 1.3 units, wheels on the bottom edge
-constexpr double kScale = 1.8;
+constexpr int kEmergencyHeight = 130;  // px: 1.3 units, wheels on the bottom edge
+constexpr double kEmergencyScale = 1.8;
 
 struct Beacon {
   Pt at;
@@ -29,7 +29,7 @@ struct Emergency {
   void (*draw)(Svg&);
 };
 
-const Colour kBlue = c(0x4a8cff), kLampRed = c(0xff5050), kNavy = c(0x2f3a5a);
+const Colour kLampBlue = c(0x4a8cff), kLampRed = c(0xff5050);
 
 // A car-like body (sedan, SUV, small car) from its roof height and length.
 void car_body(Svg& s, double len, double roof, double bonnet, Colour col) {
@@ -79,7 +79,7 @@ void police_bike(Svg& s) {
 
 void us_police_car(Svg& s) {
   s.rect(34, -58, 52, 7, Style::fill_of(kLampRed), 3);
-  s.rect(60, -58, 26, 7, Style::fill_of(kBlue), 3);
+  s.rect(60, -58, 26, 7, Style::fill_of(kLampBlue), 3);
   car_body(s, 124, 51, 28, c(0x2b2f3a));
   s.rect(40, -36, 46, 20, Style::fill_of(kWhite), 3);
   glass(s, 44, -48, 18, 12, 3);
@@ -105,11 +105,12 @@ void police_van(Svg& s) {
 }
 
 void police_suv(Svg& s) {
-  beacon(s, 48, -74, kLampRed, kBlue);
+  beacon(s, 48, -74, kLampRed, kLampBlue);
   s.path(rounded_polygon({{2, -16}, {2, -64}, {8, -68}, {76, -68}, {90, -44}, {112, -40}, {114, -16}},
                          {4, 6, 6, 8, 6, 6, 4}),
          body(kWhite));
-  s.path(rounded_polygon({{2, -16}, {2, -34}, {114, -32}, {114, -16}}, {3, 3, 3, 3}), Style::fill_of(kNavy));
+  s.path(rounded_polygon({{2, -16}, {2, -34}, {114, -32}, {114, -16}}, {3, 3, 3, 3}),
+         Style::fill_of(pal::kNavy));
   glass(s, 10, -62, 30, 18, 4);
   glass(s, 46, -62, 28, 18, 4);
   s.path(star(60, -26, 5, 2.2, 5), Style::fill_of(pal::kGold));
@@ -134,7 +135,8 @@ void mini_police_car(Svg& s) {
   s.path(rounded_polygon({{2, -14}, {2, -36}, {14, -54}, {66, -56}, {78, -36}, {92, -32}, {94, -14}},
                          {4, 12, 14, 12, 8, 8, 4}),
          body(kWhite));
-  s.path(rounded_polygon({{2, -14}, {2, -28}, {94, -26}, {94, -14}}, {3, 3, 3, 3}), Style::fill_of(kNavy));
+  s.path(rounded_polygon({{2, -14}, {2, -28}, {94, -26}, {94, -14}}, {3, 3, 3, 3}),
+         Style::fill_of(pal::kNavy));
   glass(s, 18, -50, 20, 14, 4);
   glass(s, 42, -50, 22, 14, 4);
   s.path(star(46, -20, 4.5, 2, 5), Style::fill_of(pal::kGold));
@@ -147,7 +149,7 @@ void vehicle(Svg& s, Vehicle v) {
 }
 
 // Index = the template's place in the siren lane's list; the siren follows from it.
-const std::vector<Emergency>& kinds() {
+const std::vector<Emergency>& emergency_kinds() {
   static const std::vector<Emergency> k = {
       {"ambulance: white van, red cross and stripe, red beacon (siren \"pee-po\")",
        {0, 112, -70},
@@ -159,7 +161,7 @@ const std::vector<Emergency>& kinds() {
        [](Svg& s) { vehicle(s, Vehicle::FireEngine); }},
       {"police car: white and black sedan, red and blue light bar (police siren)",
        {0, 112, -56},
-       {{{50, -51}, kLampRed}, {{58, -51}, kBlue}},
+       {{{50, -51}, kLampRed}, {{58, -51}, kLampBlue}},
        [](Svg& s) { vehicle(s, Vehicle::PoliceCar); }},
       {"doctor car: tall white estate, orange stripe, red cross, red beacon (siren \"pee-po\")",
        {0, 114, -68},
@@ -171,7 +173,7 @@ const std::vector<Emergency>& kinds() {
        police_bike},
       {"American police car: long black sedan, white doors, gold star, red and blue bar (yelp siren)",
        {0, 128, -60},
-       {{{44, -55}, kLampRed}, {{74, -55}, kBlue}},
+       {{{44, -55}, kLampRed}, {{74, -55}, kLampBlue}},
        us_police_car},
       {"police van: blue minibus, white band, meshed windows, red beacon (police siren)",
        {0, 118, -80},
@@ -179,7 +181,7 @@ const std::vector<Emergency>& kinds() {
        police_van},
       {"police 4x4: boxy white and navy SUV, red and blue beacon (police siren)",
        {0, 120, -76},
-       {{{52, -71}, kLampRed}, {{60, -71}, kBlue}},
+       {{{52, -71}, kLampRed}, {{60, -71}, kLampBlue}},
        police_suv},
       {"rescue truck: orange box truck with lockers and a roof ladder (truck horn and engine)",
        {0, 115, -74},
@@ -204,17 +206,20 @@ void lights(Svg& s, const Emergency& e) {
 }  // namespace
 
 int emergency_count() {
-  return static_cast<int>(kinds().size());
+  return static_cast<int>(emergency_kinds().size());
 }
 
 void add_emergency(std::vector<ArtPiece>& out) {
   for (int i = 0; i < emergency_count(); ++i) {
-    const Emergency& e = kinds()[i];
+    const Emergency& e = emergency_kinds()[i];
     const std::string name = "kinkyu/kinkyu_" + two_digits(i);
-    out.push_back({name, e.about, [&e] { return road_picture(kHeight, kScale, e.extent, true, e.draw); }});
+    out.push_back({name, e.about,
+                   [&e] { return road_picture(kEmergencyHeight, kEmergencyScale, e.extent, true, e.draw); }});
     out.push_back(
-        {name + "_lights", std::string("glowing beacons to blink over kinkyu_") + two_digits(i),
-         [&e] { return road_picture(kHeight, kScale, e.extent, true, [&e](Svg& s) { lights(s, e); }); }});
+        {name + "_lights", std::string("glowing beacons to blink over kinkyu_") + two_digits(i), [&e] {
+           return road_picture(kEmergencyHeight, kEmergencyScale, e.extent, true,
+                               [&e](Svg& s) { lights(s, e); });
+         }});
   }
 }
 

@@ -10,12 +10,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 std::string acorn() {
   Svg s(64, 76);
   s.path(Path().move(32, 74).cubic(12, 70, 8, 50, 10, 34).line(54, 34).cubic(56, 50, 52, 70, 32, 74).close(),

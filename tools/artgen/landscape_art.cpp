@@ -19,14 +19,9 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kW = 3197;
 constexpr double W = kW;
 constexpr double kPx = layout::kPixelsPerUnit;
-
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
 
 // Placement of each layer's pieces (centre y from the ride controller) and the heights chosen for them.
 struct LayerSpec {
@@ -245,7 +240,7 @@ void bush(Svg& svg, double x, double ground, double w, Colour leaf) {
   svg.rect(x - w / 2, ground - r * 0.6, w, r * 0.6, Style::fill_of(leaf.darker(0.08)), r * 0.3);
 }
 
-void flower(Svg& svg, double x, double y, double r, Colour petal) {
+void field_flower(Svg& svg, double x, double y, double r, Colour petal) {
   svg.line(x, y, x, y + r * 2.4, Style::line(c(0x3f9a45), r * 0.45));
   for (int k = 0; k < 5; ++k) {
     const double a = k * 2 * kPi / 5;
@@ -592,7 +587,7 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
     const double fx = rng.real(40, W - 40);
     const double fy = height_at(line, fx) + rng.real(14, 60);
     if (v == Variant::Countryside) {
-      flower(s, fx, fy, 5, kRoofs[rng.below(6)]);
+      field_flower(s, fx, fy, 5, kRoofs[rng.below(6)]);
     } else if (v == Variant::Seaside) {
       s.ellipse(fx, fy, 7, 5, Style::fill_of(c(0xffc9b8)).outlined(c(0xe89a86), 1.2));
     } else {
@@ -633,7 +628,7 @@ void track_layer(Piece& p, Variant v, Rng& rng) {
   if (v == Variant::Countryside) {
     for (int k = 0; k < 20; ++k) {
       const double fx = rng.real(30, W - 30);
-      flower(s, fx, height_at(back, fx) + rng.real(4, 10), 4.5, kRoofs[rng.below(6)]);
+      field_flower(s, fx, height_at(back, fx) + rng.real(4, 10), 4.5, kRoofs[rng.below(6)]);
     }
   }
 }
@@ -675,7 +670,7 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
     if (v == Variant::Snow) {
       s.ellipse(fx, fy, rng.real(20, 40), 6, Style::fill_of(c(0xffffff)).outlined(c(0xdce6f2), 1.2));
     } else if (v == Variant::Countryside && k % 3 == 0) {
-      flower(s, fx, fy, 4.5, kRoofs[rng.below(6)]);
+      field_flower(s, fx, fy, 4.5, kRoofs[rng.below(6)]);
     } else {
       s.path(Path()
                  .move(fx - 8, fy + 6)
@@ -739,7 +734,7 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
     } else if (kind == 1) {
       tulip(s, fx, fy, 36, kRoofs[rng.below(6)]);
     } else {
-      flower(s, fx, fy, 7, kRoofs[rng.below(6)]);
+      field_flower(s, fx, fy, 7, kRoofs[rng.below(6)]);
     }
   }
 }

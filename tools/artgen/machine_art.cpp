@@ -13,8 +13,8 @@ namespace {
 
 using namespace kit;
 
-constexpr int kW = 600, kH = 320;    // px: every body is 6 x 3.2 units
-constexpr double kGround = kH - 20;  // the ground line, 0.2 above the bottom edge as in machines/jyukys
+constexpr int kBodyW = 600, kBodyH = 320;  // px: every body is 6 x 3.2 units
+constexpr double kGround = kBodyH - 20;    // the ground line, 0.2 above the bottom edge as in machines/jyukys
 
 const Colour kMachine = c(0xffc629), kDump = c(0xff8c2e);
 
@@ -36,7 +36,7 @@ void shadow(Svg& s, double x0, double x1) {
 }
 
 std::string bull_body() {
-  Svg s(kW, kH);
+  Svg s(kBodyW, kBodyH);
   shadow(s, 150, 520);
   big_tracks(s, 160, 520);
   s.path(rounded_rect(170, 150, 340, 96, 14, 14, 6, 6), body(kMachine).outlined(kMachine.darker(0.45), 4));
@@ -58,7 +58,7 @@ std::string bull_blade() {
 }
 
 std::string crane_body() {
-  Svg s(kW, kH);
+  Svg s(kBodyW, kBodyH);
   shadow(s, 160, 500);
   big_tracks(s, 170, 500);
   s.rect(220, 210, 240, 34, Style::fill_of(kDark), 8);
@@ -96,7 +96,7 @@ std::string crane_arm() {
 }
 
 std::string dump_body() {
-  Svg s(kW, kH);
+  Svg s(kBodyW, kBodyH);
   shadow(s, 40, 560);
   s.rect(60, 170, 500, 40, Style::fill_of(kDark), 10);  // frame
   cab(s, 40, 70, 150, 120, kDump);
@@ -122,7 +122,7 @@ std::string dump_bed() {
 }
 
 std::string shovel_body() {
-  Svg s(kW, kH);
+  Svg s(kBodyW, kBodyH);
   shadow(s, 180, 540);
   big_tracks(s, 190, 540);
   s.rect(260, 210, 220, 34, Style::fill_of(kDark), 8);

@@ -13,11 +13,6 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
-const Colour kNavy = c(0x2f3a5a);
 const Colour kGold = c(0xffc629);
 
 // A wide pill for a menu entry: its pictogram in a white disc at the left, the label's room to the right.
@@ -114,7 +109,7 @@ std::string gate_panel() {
   s.rect(86, 84, 44, 36, Style::fill_of(c(0xf5b700)).outlined(c(0xc98f00), 3), 6);
   s.path(Path().move(96, 84).line(96, 72).arc(12, 12, false, true, 120, 72).line(120, 84),
          Style::line(c(0x8d96a3), 6));
-  s.circle(108, 100, 5, Style::fill_of(kNavy));
+  s.circle(108, 100, 5, Style::fill_of(pal::kNavy));
   s.circle(890, 70, 18, Style::fill_of(c(0xffd9b8)).outlined(c(0xd9a07a), 3));
   s.path(rounded_rect(868, 90, 44, 40, 18, 18, 4, 4), Style::fill_of(c(0x5cc8f0)));
   return s.str();
@@ -152,9 +147,9 @@ std::string review_panel() {
   s.path(rounded_rect(50, 40, 900, 96, 38, 38, 38, 38), Style::fill_of(c(0xffeec2)));
   // A smiling star beside the title.
   s.path(star(106, 88, 38, 17, 5, 0.2), Style::fill_of(kGold).outlined(c(0xe08a1e), 4));
-  s.circle(98, 88, 3.5, Style::fill_of(kNavy));
-  s.circle(114, 88, 3.5, Style::fill_of(kNavy));
-  s.path(Path().move(99, 97).quad(106, 103, 113, 97), Style::line(kNavy, 3));
+  s.circle(98, 88, 3.5, Style::fill_of(pal::kNavy));
+  s.circle(114, 88, 3.5, Style::fill_of(pal::kNavy));
+  s.path(Path().move(99, 97).quad(106, 103, 113, 97), Style::line(pal::kNavy, 3));
   return s.str();
 }
 
@@ -179,7 +174,7 @@ std::string wide_button(Colour face, bool tick) {
     // A pencil: write a review.
     s.line(38, 62, 64, 32, Style::line(face.darker(0.2), 10));
     s.line(64, 32, 68, 28, Style::line(c(0xff8fb1), 10));
-    s.circle(36, 64, 3, Style::fill_of(kNavy));
+    s.circle(36, 64, 3, Style::fill_of(pal::kNavy));
   }
   return s.str();
 }

@@ -10,20 +10,16 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 const Colour kSkin = c(0xffd9b8), kSkinEdge = c(0xd9a07a);
 
 enum class Hair { Short, Ponytail, Bun, Cap, Hat };
-enum class Extra { None, Bag, Cane, Backpack, Umbrella };
+enum class PersonExtra { None, Bag, Cane, Backpack, Umbrella };
 
 struct Person {
   const char* about;
   Colour top, bottom, hair;
   Hair style;
-  Extra extra;
+  PersonExtra extra;
   double height;  // px from the feet to the top of the head, at most 104
   bool skirt;
 };
@@ -72,7 +68,7 @@ void side_person(Svg& s, double cx, double foot, const Person& p, bool wave) {
   s.line(cx, hip, cx + 12 * k, foot - 3, limb);
   s.ellipse(cx - 11 * k, foot - 3, 6 * k, 3, Style::fill_of(c(0x5a3a22)));
   s.ellipse(cx + 14 * k, foot - 3, 6 * k, 3, Style::fill_of(c(0x5a3a22)));
-  if (p.extra == Extra::Backpack)
+  if (p.extra == PersonExtra::Backpack)
     s.path(rounded_rect(cx - 17 * k, neck + 2, 12 * k, 26 * k, 4, 4, 4, 4), edged(c(0xe84545)));
   if (p.skirt)
     s.polygon({{cx - 9 * k, neck + 20 * k},
@@ -90,11 +86,11 @@ void side_person(Svg& s, double cx, double foot, const Person& p, bool wave) {
     s.circle(cx + 13 * k, neck + 31 * k, 4 * k, Style::fill_of(kSkin).outlined(kSkinEdge, 1.2));
   }
   s.line(cx - 2 * k, neck + 6 * k, cx - 12 * k, neck + 26 * k, arm);
-  if (p.extra == Extra::Bag)
+  if (p.extra == PersonExtra::Bag)
     s.path(rounded_rect(cx - 20 * k, neck + 26 * k, 14 * k, 12 * k, 2, 2, 2, 2), edged(c(0x6b4426)));
-  if (p.extra == Extra::Cane)
+  if (p.extra == PersonExtra::Cane)
     s.line(cx - 13 * k, neck + 26 * k, cx - 18 * k, foot - 1, Style::line(c(0x8a5a2c), 3));
-  if (p.extra == Extra::Umbrella)
+  if (p.extra == PersonExtra::Umbrella)
     s.line(cx - 13 * k, neck + 26 * k, cx - 13 * k, foot - 4, Style::line(c(0x3f7fe0), 3.4));
   head(s, cx + 2 * k, neck - r + 2, r, p, true);
 }
@@ -108,7 +104,7 @@ void front_person(Svg& s, double cx, double foot, const Person& p, bool hand_up)
   s.line(cx + 5 * k, hip, cx + 6 * k, foot - 4, limb);
   s.ellipse(cx - 7 * k, foot - 3, 6 * k, 3, Style::fill_of(c(0x5a3a22)));
   s.ellipse(cx + 7 * k, foot - 3, 6 * k, 3, Style::fill_of(c(0x5a3a22)));
-  if (p.extra == Extra::Backpack)
+  if (p.extra == PersonExtra::Backpack)
     s.path(rounded_rect(cx - 16 * k, neck + 2, 32 * k, 24 * k, 5, 5, 5, 5), edged(c(0xe84545)));
   if (p.skirt)
     s.polygon({{cx - 10 * k, neck + 20 * k},
@@ -117,7 +113,7 @@ void front_person(Svg& s, double cx, double foot, const Person& p, bool hand_up)
                {cx - 17 * k, hip + 6 * k}},
               edged(p.bottom));
   s.path(rounded_rect(cx - 12 * k, neck, 24 * k, 34 * k, 8 * k, 8 * k, 3, 3), edged(p.top));
-  if (p.extra == Extra::Backpack) {
+  if (p.extra == PersonExtra::Backpack) {
     s.line(cx - 7 * k, neck + 1, cx - 7 * k, neck + 24 * k, Style::line(c(0xb83232), 3));
     s.line(cx + 7 * k, neck + 1, cx + 7 * k, neck + 24 * k, Style::line(c(0xb83232), 3));
   }
@@ -131,11 +127,11 @@ void front_person(Svg& s, double cx, double foot, const Person& p, bool hand_up)
     s.line(cx + 12 * k, neck + 6 * k, cx + 18 * k, neck + 28 * k, arm);
     s.circle(cx + 18 * k, neck + 31 * k, 4 * k, Style::fill_of(kSkin).outlined(kSkinEdge, 1.2));
   }
-  if (p.extra == Extra::Bag)
+  if (p.extra == PersonExtra::Bag)
     s.path(rounded_rect(cx - 26 * k, neck + 26 * k, 14 * k, 12 * k, 2, 2, 2, 2), edged(c(0x6b4426)));
-  if (p.extra == Extra::Cane)
+  if (p.extra == PersonExtra::Cane)
     s.line(cx - 18 * k, neck + 30 * k, cx - 22 * k, foot - 1, Style::line(c(0x8a5a2c), 3));
-  if (p.extra == Extra::Umbrella)
+  if (p.extra == PersonExtra::Umbrella)
     s.line(cx - 18 * k, neck + 30 * k, cx - 19 * k, foot - 4, Style::line(c(0x3f7fe0), 3.4));
   head(s, cx, neck - r + 2, r, p, false);
 }
@@ -145,13 +141,13 @@ const Colour kBrownHair = c(0x6b4426), kBlack = c(0x3a3346), kGrey = c(0xc9c9d0)
 const std::vector<Person>& hailers() {
   static const std::vector<Person> k = {
       {"girl in a red dress with a ponytail", c(0xe84545), c(0xe84545), kBrownHair, Hair::Ponytail,
-       Extra::None, 84, true},
-      {"man in a blue suit with a briefcase", c(0x2f4a8a), c(0x3a3f55), kBlack, Hair::Short, Extra::Bag, 102,
-       false},
+       PersonExtra::None, 84, true},
+      {"man in a blue suit with a briefcase", c(0x2f4a8a), c(0x3a3f55), kBlack, Hair::Short, PersonExtra::Bag,
+       102, false},
       {"grandma in a purple cardigan with a bun and a cane", c(0x9a6fd6), c(0x6b5a8a), kGrey, Hair::Bun,
-       Extra::Cane, 92, true},
+       PersonExtra::Cane, 92, true},
       {"boy in a green shirt with a blue cap and a red backpack", c(0x46b45a), c(0x3f7fe0), kGinger,
-       Hair::Cap, Extra::Backpack, 80, false},
+       Hair::Cap, PersonExtra::Backpack, 80, false},
   };
   return k;
 }
@@ -159,17 +155,17 @@ const std::vector<Person>& hailers() {
 const std::vector<Person>& waiting() {
   static const std::vector<Person> k = {
       {"woman in a yellow coat with an umbrella", c(0xffc629), c(0x4a4f5c), kBrownHair, Hair::Bun,
-       Extra::Umbrella, 96, false},
+       PersonExtra::Umbrella, 96, false},
       {"schoolboy in a white shirt with a red backpack", c(0xf8f8f8), c(0x2f4a8a), kBlack, Hair::Short,
-       Extra::Backpack, 78, false},
+       PersonExtra::Backpack, 78, false},
       {"grandpa in a brown jacket with a straw hat and a cane", c(0xa0704a), c(0x5b6270), kGrey, Hair::Hat,
-       Extra::Cane, 94, false},
-      {"girl in a pink dress with a ponytail", c(0xff8fb8), c(0xff8fb8), kGinger, Hair::Ponytail, Extra::None,
-       76, true},
+       PersonExtra::Cane, 94, false},
+      {"girl in a pink dress with a ponytail", c(0xff8fb8), c(0xff8fb8), kGinger, Hair::Ponytail,
+       PersonExtra::None, 76, true},
       {"office worker in a grey suit with a bag", c(0x8d96a3), c(0x3a3f55), kBrownHair, Hair::Short,
-       Extra::Bag, 100, false},
-      {"child in a blue top with a blue cap", c(0x5cc8f0), c(0x46b45a), kBrownHair, Hair::Cap, Extra::None,
-       70, false},
+       PersonExtra::Bag, 100, false},
+      {"child in a blue top with a blue cap", c(0x5cc8f0), c(0x46b45a), kBrownHair, Hair::Cap,
+       PersonExtra::None, 70, false},
   };
   return k;
 }
@@ -177,9 +173,9 @@ const std::vector<Person>& waiting() {
 const std::vector<Person>& crossing() {
   static const std::vector<Person> k = {
       {"child in a yellow school hat with a red school bag, hand raised to cross", c(0x5cc8f0), c(0x2f4a8a),
-       kBlack, Hair::Hat, Extra::Backpack, 82, false},
+       kBlack, Hair::Hat, PersonExtra::Backpack, 82, false},
       {"woman in a green dress with a bag, hand raised to cross", c(0x46b45a), c(0x46b45a), kBrownHair,
-       Hair::Ponytail, Extra::Bag, 98, true},
+       Hair::Ponytail, PersonExtra::Bag, 98, true},
   };
   return k;
 }

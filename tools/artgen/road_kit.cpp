@@ -7,10 +7,6 @@
 
 namespace artgen::kit {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 Style body(Colour col) {
   return Style::fill_of(col).outlined(col.darker(0.45).mix(pal::kInk, 0.3), 2.4);
 }

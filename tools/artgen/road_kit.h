@@ -10,8 +10,6 @@
 // the ground at y 0, up is negative y. A vehicle at scale 1 is about 110 px long.
 namespace artgen::kit {
 
-Colour c(uint32_t rgb);
-
 inline constexpr Colour kYellow = Colour::hex(0xffc629), kRed = Colour::hex(0xe84545),
                         kWhite = Colour::hex(0xf8f8f8), kDark = Colour::hex(0x4a4f5c);
 

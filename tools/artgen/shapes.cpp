@@ -6,9 +6,7 @@
 
 namespace artgen {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-}
+namespace {}
 
 Path rounded_polygon(const std::vector<Pt>& pts, const std::vector<double>& radius) {
   Path p;

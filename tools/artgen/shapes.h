@@ -7,6 +7,8 @@
 
 namespace artgen {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
 // A closed outline through pts whose corners are rounded by radius[i] (one value, or one per corner).
 Path rounded_polygon(const std::vector<Pt>& pts, const std::vector<double>& radius);
 // A rectangle with its own radius per corner: top-left, top-right, bottom-right, bottom-left.

@@ -10,10 +10,6 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 // A caption no wider than `max_width`, at most `height` tall, centred on cx with its middle at cy.
 void fitted_caption(Svg& s, const char* text, double cx, double cy, double max_width, double height,
                     Colour fill, Colour outline) {

@@ -11,10 +11,6 @@ namespace artgen {
 
 namespace {
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 enum class Lit { Off, Red, Green };
 
 // A standing figure (stop) or a walking one (go), drawn in one colour.

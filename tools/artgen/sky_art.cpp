@@ -12,12 +12,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 void face(Svg& s, double cx, double cy, double scale) {
   s.circle(cx - 6 * scale, cy, 2.4 * scale, Style::fill_of(pal::kInk));
   s.circle(cx + 6 * scale, cy, 2.4 * scale, Style::fill_of(pal::kInk));

@@ -11,12 +11,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 void clock_face(Svg& s, double cx, double cy, double r) {
   s.circle(cx, cy + r * 0.06, r, Style::fill_of(c(0x8c3d57)).faded(0.3));
   s.circle(cx, cy, r, Style::fill_of(pal::kWhite).outlined(c(0x3f7fe0), r * 0.12));

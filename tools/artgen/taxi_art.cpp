@@ -13,8 +13,8 @@ namespace {
 
 using namespace kit;
 
-constexpr int kHeight = 100;  // px: 1 unit, wheels on the bottom edge
-constexpr double kScale = 2.0;
+constexpr int kTaxiHeight = 100;  // px: 1 unit, wheels on the bottom edge
+constexpr double kTaxiScale = 2.0;
 
 void roof_sign(Svg& s, double x, double top, Colour face, Colour edge) {
   s.path(rounded_rect(x, top, 22, 10, 5, 5, 1, 1), Style::fill_of(face).outlined(edge, 1.6));
@@ -67,7 +67,7 @@ struct Taxi {
   void (*draw)(Svg&);
 };
 
-const std::vector<Taxi>& kinds() {
+const std::vector<Taxi>& taxi_kinds() {
   static const std::vector<Taxi> k = {
       {"yellow taxi with a checker band and a roof sign",
        {0, 112, -54},
@@ -99,10 +99,10 @@ std::string hail_sign() {
 }  // namespace
 
 void add_taxis(std::vector<ArtPiece>& out) {
-  for (size_t i = 0; i < kinds().size(); ++i) {
-    const Taxi& t = kinds()[i];
+  for (size_t i = 0; i < taxi_kinds().size(); ++i) {
+    const Taxi& t = taxi_kinds()[i];
     out.push_back({"taxi/taxi_" + two_digits(static_cast<int>(i)), t.about,
-                   [&t] { return road_picture(kHeight, kScale, t.extent, true, t.draw); }});
+                   [&t] { return road_picture(kTaxiHeight, kTaxiScale, t.extent, true, t.draw); }});
   }
   out.push_back({"taxi/hail_sign", "hail sign: TAXI and a waving hand on a white plate with a yellow border",
                  hail_sign});

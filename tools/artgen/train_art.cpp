@@ -17,10 +17,6 @@ constexpr double kCarGap = 8;       // between coupled cars, px
 constexpr double kMaxLength = 960;  // a train stays under 9.6 units (plus margins)
 constexpr double kRoofColourMix = 0.55;
 
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
 // Body colours, one list per kind, eleven each so a kind never repeats a body colour.
 const Colour kBodies[8][11] = {
     // Commuter
@@ -155,13 +151,13 @@ std::vector<Pt> at_end(const std::vector<Pt>& pts, double x, double len, bool ri
   return out;
 }
 
-void glass(Svg& svg, const Path& p, Detail detail, bool dark = false) {
+void train_glass(Svg& svg, const Path& p, Detail detail, bool dark = false) {
   const Colour g = dark ? Colour::hex(0x86c3ea) : pal::kGlass;
   svg.path(p, Style::fill_of(g).outlined(pal::kGlassDark, detail == Detail::Full ? 1.6 : 1.2));
 }
 
 void window(Svg& svg, double x, double y, double w, double h, double r, Detail detail) {
-  glass(svg, rounded_rect(x, y, w, h, r, r, std::min(r, 4.0), std::min(r, 4.0)), detail);
+  train_glass(svg, rounded_rect(x, y, w, h, r, r, std::min(r, 4.0), std::min(r, 4.0)), detail);
   if (detail == Detail::Full && w > 10) {
     svg.line(x + w * 0.25, y + h * 0.7, x + w * 0.55, y + h * 0.25, Style::line(pal::kWhite, 2.2).faded(0.8));
   }
@@ -187,7 +183,7 @@ void cab_glass(Svg& svg, Nose nose, double x, double len, double top, bool right
       pts = {{x + 36, top + 42}, {x + 46, top + 12}, {x + 66, top + 12}, {x + 66, top + 42}};
       break;
   }
-  glass(svg, rounded_polygon(at_end(pts, x, len, right), {5}), detail, true);
+  train_glass(svg, rounded_polygon(at_end(pts, x, len, right), {5}), detail, true);
 }
 
 void lamps(Svg& svg, Nose nose, double x, double len, double top, double bottom, bool right, bool front) {
@@ -281,7 +277,7 @@ void stripes(Svg& svg, const TrainLook& look, const Car& car, const Frame& f, Co
   }
 }
 
-void door(Svg& svg, double x, const Frame& f, Colour body, Detail detail) {
+void train_door(Svg& svg, double x, const Frame& f, Colour body, Detail detail) {
   const double w = 22;
   svg.rect(x, f.top + 12, w, f.bottom - f.top - 15,
            Style::fill_of(body.darker(0.06)).outlined(body.darker(0.4), 1.4), 3);
@@ -296,7 +292,7 @@ void window_row(Svg& svg, const TrainLook& look, double a, double b, double y, d
   const double span = b - a;
   if (span < 14) return;
   if (look.windows == Windows::Ribbon) {
-    glass(svg, rounded_rect(a, y, span, h, 5, 5, 5, 5), detail);
+    train_glass(svg, rounded_rect(a, y, span, h, 5, 5, 5, 5), detail);
     for (double m = a + 34; m < b - 10; m += 34)
       svg.line(m, y + 1, m, y + h - 1, Style::line(pal::kGlassDark, 1.4));
     return;
@@ -370,7 +366,7 @@ void emu_car(Svg& svg, const TrainLook& look, const Car& car, double rail, Detai
     for (int k = 0; k < doors; ++k) door_x.push_back(a + step * (k + 0.5) - 11);
   }
   const Colour door_colour = look.stripe_style == Stripe::WindowBand ? look.stripe : body;
-  for (double dx : door_x) door(svg, dx, f, door_colour, detail);
+  for (double dx : door_x) train_door(svg, dx, f, door_colour, detail);
   // Windows fill the spaces between doors.
   std::vector<double> edges = {a - 6};
   for (double dx : door_x) {

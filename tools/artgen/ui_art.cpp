@@ -14,13 +14,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-Colour c(uint32_t rgb) {
-  return Colour::hex(rgb);
-}
-
-const Colour kNavy = c(0x2f3a5a);
 const std::vector<Colour> kRainbow = {c(0xe84545), c(0xff8c2e), c(0xf5b700),
                                       c(0x3fae5a), c(0x3f7fe0), c(0x9a6fd6)};
 
@@ -73,9 +66,9 @@ std::string sp_btn() {
   Svg s(160, 160);
   round_button(s, 80, 78, 74, c(0xffb52e));
   s.path(star(80, 82, 50, 22, 5, 0.2), Style::fill_of(c(0xfff3a0)).outlined(c(0xe08a1e), 4));
-  s.circle(70, 80, 4, Style::fill_of(kNavy));
-  s.circle(90, 80, 4, Style::fill_of(kNavy));
-  s.path(Path().move(72, 92).quad(80, 99, 88, 92), Style::line(kNavy, 3));
+  s.circle(70, 80, 4, Style::fill_of(pal::kNavy));
+  s.circle(90, 80, 4, Style::fill_of(pal::kNavy));
+  s.path(Path().move(72, 92).quad(80, 99, 88, 92), Style::line(pal::kNavy, 3));
   sparkles(s, {{28, 36}, {134, 44}, {136, 120}}, 11, pal::kWhite);
   return s.str();
 }
@@ -108,9 +101,9 @@ std::string popup_daily() {
     s.line(640 + std::cos(a) * 70, 330 + std::sin(a) * 70, 640 + std::cos(a) * 90, 330 + std::sin(a) * 90,
            Style::line(c(0xf0a800), 8));
   }
-  s.circle(622, 322, 6, Style::fill_of(kNavy));
-  s.circle(658, 322, 6, Style::fill_of(kNavy));
-  s.path(Path().move(620, 344).quad(640, 362, 660, 344), Style::line(kNavy, 5));
+  s.circle(622, 322, 6, Style::fill_of(pal::kNavy));
+  s.circle(658, 322, 6, Style::fill_of(pal::kNavy));
+  s.path(Path().move(620, 344).quad(640, 362, 660, 344), Style::line(pal::kNavy, 5));
   s.rect(600, 430, 130, 90, Style::fill_of(c(0x5cc8f0)).outlined(c(0x3a98c8), 4), 10);
   s.rect(590, 410, 150, 32, Style::fill_of(c(0x7fd6f5)).outlined(c(0x3a98c8), 4), 8);
   s.rect(656, 410, 18, 110, Style::fill_of(c(0xff6f9e)));
@@ -140,7 +133,7 @@ std::string popup_heart_plus() {
   Svg s(900, 620);
   popup_frame(s, c(0xfff0f5), c(0xff6f9e));
   // Watch a film, get hearts: a screen with a play mark, an arrow, a heart with +5.
-  s.rect(150, 290, 250, 180, Style::fill_of(kNavy).outlined(c(0x1f2740), 6), 24);
+  s.rect(150, 290, 250, 180, Style::fill_of(pal::kNavy).outlined(c(0x1f2740), 6), 24);
   s.rect(170, 308, 210, 144, Style::fill_of(c(0x7fd6f5)), 14);
   s.path(rounded_polygon({{250, 340}, {250, 420}, {318, 380}}, {8, 8, 8}), Style::fill_of(pal::kWhite));
   s.rect(240, 470, 70, 24, Style::fill_of(c(0x1f2740)), 8);
@@ -189,7 +182,7 @@ std::string lever_plate() {
     const double y0 = plate_y(b.to), y1 = plate_y(b.from);
     for (double x : {20.0, 96.0}) s.rect(x, y0 + 1.5, 44, y1 - y0 - 3, Style::fill_of(b.colour), 6);
     const double cy = (y0 + y1) / 2;
-    const Colour ink = b.marks == 0 ? kNavy : pal::kWhite;
+    const Colour ink = b.marks == 0 ? pal::kNavy : pal::kWhite;
     for (double cx : {42.0, 118.0}) {
       if (b.marks < 0) {
         for (int k = 0; k < -b.marks; ++k) {
@@ -242,9 +235,9 @@ std::string net_alert() {
   panel(s, 10, 10, 1080, 680, pal::kWhite, c(0x6f8fb8), 50);
   // A sleepy cloud and a crossed-out signal, at the top; the labels go below.
   cloud(s, 380, 210, 230, c(0xdfe9f5));
-  s.circle(470, 178, 5, Style::fill_of(kNavy));
-  s.circle(506, 178, 5, Style::fill_of(kNavy));
-  s.path(Path().move(474, 198).quad(488, 188, 502, 198), Style::line(kNavy, 4));
+  s.circle(470, 178, 5, Style::fill_of(pal::kNavy));
+  s.circle(506, 178, 5, Style::fill_of(pal::kNavy));
+  s.path(Path().move(474, 198).quad(488, 188, 502, 198), Style::line(pal::kNavy, 4));
   s.ellipse(456, 192, 9, 5, Style::fill_of(c(0xffb3c6)));
   s.ellipse(520, 192, 9, 5, Style::fill_of(c(0xffb3c6)));
   wifi_off(s, 690, 190, 90);
@@ -309,9 +302,9 @@ std::string title(bool japanese) {
   s.rect(40, 26, 920, 280, Style::fill_of(c(0x7fb6e0)).faded(0.35), 130);
   s.rect(36, 16, 928, 280, Style::fill_of(pal::kWhite).outlined(c(0x7fd6f5), 10), 130);
   if (japanese) {
-    caption(s, "でんしゃ", 500, 84, 150, kRainbow, kNavy);
+    caption(s, "でんしゃ", 500, 84, 150, kRainbow, pal::kNavy);
   } else {
-    caption(s, "TRAIN RIDE", 500, 100, 108, kRainbow, kNavy);
+    caption(s, "TRAIN RIDE", 500, 100, 108, kRainbow, pal::kNavy);
   }
   rails(s, 60, 940, 430);
   TrainLook look = conventional_look(0);
@@ -360,7 +353,7 @@ std::string notice_panel(bool caution) {
   if (caution) {
     s.path(rounded_polygon({{140, 150}, {190, 62}, {240, 150}}, {12, 12, 12}),
            Style::fill_of(c(0xffd23f)).outlined(c(0xe08a1e), 6));
-    caption(s, "!", 190, 88, 44, kNavy, c(0xffd23f));
+    caption(s, "!", 190, 88, 44, pal::kNavy, c(0xffd23f));
     // A grown-up and a child holding hands.
     s.circle(980, 470, 34, Style::fill_of(c(0xffd9b8)).outlined(c(0xd9a07a), 3));
     s.path(rounded_rect(944, 510, 72, 130, 30, 30, 10, 10), Style::fill_of(c(0x5cc8f0)));
@@ -437,7 +430,7 @@ std::string depart_btn(bool held) {
   return round_icon(
       held ? c(0xe85a5a) : c(0x46b45a),
       [held](Svg& s) {
-        s.rect(104, 36, 40, 84, Style::fill_of(kNavy), 14);
+        s.rect(104, 36, 40, 84, Style::fill_of(pal::kNavy), 14);
         if (held) {
           s.circle(124, 58, 13, Style::fill_of(c(0xff6b6b)).outlined(pal::kWhite, 3));
           s.circle(124, 98, 12, Style::fill_of(c(0x5a6070)));

@@ -15,8 +15,8 @@ namespace {
 
 using namespace kit;
 
-constexpr int kHeight = 150;  // px: 1.5 units, wheels on the bottom edge
-constexpr double kScale = 1.7;
+constexpr int kWorkHeight = 150;  // px: 1.5 units, wheels on the bottom edge
+constexpr double kWorkScale = 1.7;
 
 struct Work {
   const char* about;
@@ -189,7 +189,7 @@ void v(Svg& s) {
   draw_vehicle(s, V, 0, 0, 1);
 }
 
-const std::vector<Work>& kinds() {
+const std::vector<Work>& work_kinds() {
   static const std::vector<Work> k = {
       {"crane truck: orange truck with a raised boom and hook (hydraulic arm)",
        {0, 115, -90},
@@ -242,14 +242,14 @@ const std::vector<Work>& kinds() {
 }  // namespace
 
 int work_count() {
-  return static_cast<int>(kinds().size());
+  return static_cast<int>(work_kinds().size());
 }
 
 void add_work(std::vector<ArtPiece>& out) {
   for (int i = 0; i < work_count(); ++i) {
-    const Work& w = kinds()[i];
+    const Work& w = work_kinds()[i];
     out.push_back({"work/work_" + two_digits(i), w.about,
-                   [&w] { return road_picture(kHeight, kScale, w.extent, false, w.draw); }});
+                   [&w] { return road_picture(kWorkHeight, kWorkScale, w.extent, false, w.draw); }});
   }
 }
 

@@ -47,4 +47,13 @@ class Cover {
   Box bounds_ = kNone;  // holds every box
 };
 
+// Where two boxes overlap (empty when they do not), and whether a box holds no pixel.
+inline Cover::Box common(const Cover::Box& a, const Cover::Box& b) {
+  return {a.x0 > b.x0 ? a.x0 : b.x0, a.y0 > b.y0 ? a.y0 : b.y0, a.x1 < b.x1 ? a.x1 : b.x1,
+          a.y1 < b.y1 ? a.y1 : b.y1};
+}
+inline bool empty(const Cover::Box& b) {
+  return b.x1 <= b.x0 || b.y1 <= b.y0;
+}
+
 }  // namespace eng

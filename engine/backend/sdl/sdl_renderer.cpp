@@ -33,10 +33,6 @@ constexpr uint64_t kTextSweepEvery = 60;
 constexpr float kAheadFrames = 30;
 constexpr float kAheadMargin = 128;
 
-Uint8 channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
 // Rasterising at every scale a tween passes through would make a new texture each frame; sizes come in
 // half-octave steps instead and the texture is stretched by less than a fifth to the exact size.
 float raster_scale(float scale) {
@@ -62,13 +58,6 @@ struct Rect {
 using Axis = PictureAxis;
 
 using Box = SdlRenderer::Box;
-
-Box common(const Box& a, const Box& b) {
-  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-bool empty(const Box& b) {
-  return b.x1 <= b.x0 || b.y1 <= b.y0;
-}
 
 // The whole pixels a float rectangle may touch, with a pixel to spare on each side.
 Box around(float x0, float y0, float x1, float y1) {
@@ -215,7 +204,8 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   images_.begin(draws_);
   const Color& bg = options_.background;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), channel(bg.a));
+  SDL_SetRenderDrawColor(renderer_, channel_byte(bg.r), channel_byte(bg.g), channel_byte(bg.b),
+                         channel_byte(bg.a));
   SDL_RenderClear(renderer_);
   world_items_.clear();
   ui_items_.clear();
@@ -319,10 +309,10 @@ void SdlRenderer::plan(Item& item) {
   p.mirror_x = sprite.flip_x != (sx < 0);
   p.mirror_y = sprite.flip_y != (sy < 0);
   p.angle = item.rotation + pose.rotation_z;
-  p.r = channel(sprite.color.r);
-  p.g = channel(sprite.color.g);
-  p.b = channel(sprite.color.b);
-  p.a = channel(alpha);
+  p.r = channel_byte(sprite.color.r);
+  p.g = channel_byte(sprite.color.g);
+  p.b = channel_byte(sprite.color.b);
+  p.a = channel_byte(alpha);
 
   // Where it will be: its motion since the last frame, carried on (a jump of more than a quarter of the
   // view, such as a landscape piece wrapping round, is no motion).
@@ -645,7 +635,7 @@ void SdlRenderer::plan_text(const Item& item, int owner) {
     Call call;
     call.picture = false;
     call.texture = line.texture;
-    call.a = channel(alpha);
+    call.a = channel_byte(alpha);
     call.kind = angle == 0 ? Call::kCopyF : Call::kCopyExF;
     call.x = dst.x;
     call.y = dst.y;

@@ -13,8 +13,6 @@ namespace eng {
 
 namespace {
 
-using Box = SvgDocument::Box;
-
 bool is_space(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -127,7 +125,7 @@ bool read_transform(std::string_view s, Matrix& out) {
 }
 
 struct Bounds {
-  Box box{1, 1, 0, 0};
+  SvgDocument::Box box{1, 1, 0, 0};
   bool any = false;
   void add(double x, double y) {
     if (!any) {
@@ -405,7 +403,7 @@ bool opaque_colour(std::string_view fill) {
                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
-std::string number_text(double v) {
+std::string svg_number(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", v);
   return buffer;
@@ -574,7 +572,8 @@ void SvgDocument::scan() const {
       if (state.placed && shape_bounds(name, a, local) && local.any) {
         // The stroke reaches half its width out, a miter join (limit 4) up to twice its width.
         const double reach = 2 * state.stroke_width;
-        const Box b{local.box.x0 - reach, local.box.y0 - reach, local.box.x1 + reach, local.box.y1 + reach};
+        const SvgDocument::Box b{local.box.x0 - reach, local.box.y0 - reach, local.box.x1 + reach,
+                                 local.box.y1 + reach};
         const Matrix& m = state.matrix;
         Bounds world;
         for (const auto& [x, y] : {std::pair{b.x0, b.y0}, {b.x1, b.y0}, {b.x0, b.y1}, {b.x1, b.y1}})
@@ -714,10 +713,10 @@ bool SvgDocument::write_cut(const Node& node, const Cut& cut, double margin_y, s
     const float strip_y = bottom - static_cast<float>(2 * margin_y / node.scale_y);
     const float strip_height = bottom - strip_y;
     if (!(strip_y > y) || strip_y + strip_height != bottom) return false;
-    band = with(number_text(strip_y), number_text(strip_height));
+    band = with(svg_number(strip_y), svg_number(strip_height));
   }
   const double height = (cut.bottom - node.move_y) / node.scale_y - node.local_y;
-  out += with({}, number_text(height));
+  out += with({}, svg_number(height));
   out += band;
   kept += cut.band ? 2 : 1;
   return true;
@@ -788,9 +787,9 @@ std::string SvgDocument::region(float x0, float y0, float x1, float y1, float ma
   const double kx = view_w_ / width_, ky = view_h_ / height_;  // user units per root pixel
   const double ux = view_x_ + x0 * kx, uy = view_y_ + y0 * ky;
   const double uw = (x1 - x0) * kx, uh = (y1 - y0) * ky;
-  std::string out = "<svg" + root_attributes_ + " width=\"" + number_text(x1 - x0) + "\" height=\"" +
-                    number_text(y1 - y0) + "\" viewBox=\"" + number_text(ux) + " " + number_text(uy) + " " +
-                    number_text(uw) + " " + number_text(uh) + "\">";
+  std::string out = "<svg" + root_attributes_ + " width=\"" + svg_number(x1 - x0) + "\" height=\"" +
+                    svg_number(y1 - y0) + "\" viewBox=\"" + svg_number(ux) + " " + svg_number(uy) + " " +
+                    svg_number(uw) + " " + svg_number(uh) + "\">";
   size_t count = 0;
   if (nodes_.empty()) {
     // The elements could not be told apart (an unclosed tag): everything stays.

@@ -11,10 +11,6 @@ namespace eng {
 
 namespace {
 constexpr int kMeasurePixels = 64;
-
-Uint8 channel(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 }  // namespace
 
 TextTextures::TextTextures(SDL_Renderer* renderer, Log& log, const std::filesystem::path& content_dir)
@@ -28,7 +24,7 @@ TextTextures::~TextTextures() {
 TextTextures::Line TextTextures::get(const std::string& text, int line_height, const Color& color,
                                      uint64_t now) {
   if (text.empty() || line_height <= 0) return {};
-  const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), 255};
+  const SDL_Color c{channel_byte(color.r), channel_byte(color.g), channel_byte(color.b), 255};
   std::string key = std::to_string(line_height);
   key += '#';
   key += std::to_string((c.r << 16) | (c.g << 8) | c.b);

@@ -8,13 +8,6 @@ namespace {
 
 using Box = TileRequests::Box;
 
-Box common(const Box& a, const Box& b) {
-  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-bool empty(const Box& b) {
-  return b.x1 <= b.x0 || b.y1 <= b.y0;
-}
-
 const ImageTextures::Tile& tile_of(const ImageTextures::Picture& picture, int index) {
   return picture.tile(index % picture.cols, index / picture.cols);
 }

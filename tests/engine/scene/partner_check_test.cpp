@@ -32,7 +32,7 @@ REGISTER_BEHAVIOUR(PartnerSpawner) {
   c.field("spawn", &PartnerSpawner::spawn);
 }
 
-constexpr const char* kTemplates = R"({"templates": [
+constexpr const char* kPartnerTemplates = R"({"templates": [
   {"id": "needy", "root": {"name": "needy", "behaviours": [{"class": "PartnerNeedy"}]}},
   {"id": "middle", "root": {"name": "middle", "behaviours": [{"class": "PartnerSpawner", "fields": {"spawn": "needy"}}]}},
   {"id": "unreached", "root": {"name": "unreached", "behaviours": [{"class": "PartnerTypo"}]}}
@@ -52,7 +52,7 @@ const std::string kSpawner =
 
 std::vector<std::string> problems_of(const std::string& scene_json) {
   eng::Content content;
-  content.load_templates_from_string(kTemplates, "templates/t.json");
+  content.load_templates_from_string(kPartnerTemplates, "templates/t.json");
   content.load_scene_from_string(scene_json, "scenes/S.json");
   std::vector<std::string> out;
   for (const auto& p : content.problems()) out.push_back(p.text());

@@ -19,13 +19,13 @@ using eng::LoadOutcome;
 using eng::ShowOutcome;
 using Events = std::vector<std::string>;
 
-struct Owner : eng::Behaviour {};
+struct AdOwner : eng::Behaviour {};
 
 class FakeAdsTest : public ::testing::Test {
  protected:
   eng::FakeAds ads;  // before the world: it outlives the ads the scene holds
   eng::World world;
-  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<AdOwner>();
   Events events;
 
   void note(const std::string& event) { events.push_back(event + "@" + std::to_string(world.frame())); }
@@ -222,7 +222,7 @@ TEST_F(FakeAdsTest, RecordsRequestsWithUnitsKeywordsFramesAndTheMainThreadSettin
 }
 
 TEST_F(FakeAdsTest, NothingArrivesForAGoneOwnerOrAReleasedAd) {
-  eng::Behaviour& leaving = world.create_object("leaving").add<Owner>();
+  eng::Behaviour& leaving = world.create_object("leaving").add<AdOwner>();
   bool called = false;
   ads.load_rewarded(leaving, "unit", {}, [&](auto, auto) { called = true; });
   ads.initialize(leaving, [&] { called = true; });
@@ -250,7 +250,7 @@ TEST_F(FakeAdsTest, NothingArrivesForAGoneOwnerOrAReleasedAd) {
 TEST(DesktopAds, BannerAndRewardedSucceedAfterTheirDelays) {
   eng::DesktopAds ads;
   eng::World world;
-  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<AdOwner>();
   auto banner =
       ads.create_banner_view(owner, "unit-b", ads.full_width_adaptive_banner_size(), eng::AdPosition::Bottom);
   banner->load({});

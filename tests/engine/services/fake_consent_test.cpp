@@ -15,13 +15,13 @@ namespace {
 using eng::ConsentError;
 using eng::ConsentStatus;
 
-struct Owner : eng::Behaviour {};
+struct ConsentOwner : eng::Behaviour {};
 
 class FakeConsentTest : public ::testing::Test {
  protected:
   eng::FakeConsent consent;
   eng::World world;
-  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<ConsentOwner>();
 
   // Runs one call and the frame it answers in; the answer: "ok" or the error's code and message.
   template <class Call>
@@ -192,7 +192,7 @@ TEST(ConsentStatusName, SpellsTheEnumeration) {
 TEST(DesktopConsent, NotRequiredAfterAShortWait) {
   eng::DesktopConsent consent;
   eng::World world;
-  eng::Behaviour& owner = world.create_object("owner").add<Owner>();
+  eng::Behaviour& owner = world.create_object("owner").add<ConsentOwner>();
   bool done = false;
   consent.update(owner, {}, [&](auto) { done = true; });
   world.run_frames(17);

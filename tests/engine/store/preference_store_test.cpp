@@ -10,7 +10,7 @@
 namespace eng {
 namespace {
 
-using Entries = std::vector<std::pair<std::string, PreferenceStore::Value>>;
+using PreferenceEntries = std::vector<std::pair<std::string, PreferenceStore::Value>>;
 
 class PreferenceStoreTest : public ::testing::Test {
  protected:
@@ -36,12 +36,12 @@ TEST_F(PreferenceStoreTest, SavedValuesComeBackSortedByKey) {
   store = reopen();
   EXPECT_TRUE(std::filesystem::is_regular_file(dir / "preferences.db"));
   EXPECT_TRUE(store->persistent());
-  EXPECT_EQ(store->entries(), (Entries{{"SaveHeart", INT_MIN},
-                                       {"empty", std::string()},
-                                       {"kidou", 1},
-                                       {"max", INT_MAX},
-                                       {"text", std::string("日本語の\nテキスト")},
-                                       {"today_save", std::string("636453504000000000")}}));
+  EXPECT_EQ(store->entries(), (PreferenceEntries{{"SaveHeart", INT_MIN},
+                                                 {"empty", std::string()},
+                                                 {"kidou", 1},
+                                                 {"max", INT_MAX},
+                                                 {"text", std::string("日本語の\nテキスト")},
+                                                 {"today_save", std::string("636453504000000000")}}));
   EXPECT_TRUE(log.captured().empty());
 }
 
@@ -73,13 +73,13 @@ TEST_F(PreferenceStoreTest, OnlySavedWritesSurviveAReopen) {
   EXPECT_FALSE(store->HasKey("SaveHeart"));
 
   store = reopen();
-  EXPECT_EQ(store->entries(), (Entries{{"SaveHeart", 8}, {"kidou", 1}}));
+  EXPECT_EQ(store->entries(), (PreferenceEntries{{"SaveHeart", 8}, {"kidou", 1}}));
 
   store->DeleteKey("SaveHeart");
   store->SetInt("kidou", 0);
   store->Save();
   store = reopen();
-  EXPECT_EQ(store->entries(), (Entries{{"kidou", 0}}));
+  EXPECT_EQ(store->entries(), (PreferenceEntries{{"kidou", 0}}));
 }
 
 TEST_F(PreferenceStoreTest, DeleteAllClearsTheFileOnSave) {
@@ -91,7 +91,7 @@ TEST_F(PreferenceStoreTest, DeleteAllClearsTheFileOnSave) {
   store->SetInt("c", 3);  // written after the clear, so kept
   store->Save();
   store = reopen();
-  EXPECT_EQ(store->entries(), (Entries{{"c", 3}}));
+  EXPECT_EQ(store->entries(), (PreferenceEntries{{"c", 3}}));
 }
 
 TEST_F(PreferenceStoreTest, KeysAndTextsAreStoredVerbatim) {

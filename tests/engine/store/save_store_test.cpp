@@ -18,7 +18,7 @@
 namespace eng {
 namespace {
 
-using Entries = std::vector<std::pair<std::string, SaveStore::Value>>;
+using SaveEntries = std::vector<std::pair<std::string, SaveStore::Value>>;
 
 class SaveStoreTest : public ::testing::Test {
  protected:
@@ -42,12 +42,12 @@ TEST_F(SaveStoreTest, TypedValuesComeBackSortedByKey) {
 
   store = reopen();
   EXPECT_TRUE(store->persistent());
-  EXPECT_EQ(store->entries(), (Entries{{"easyS_sumi", SaveStore::Value(std::in_place_type<bool>, true)},
-                                       {"first", Date{1, 1, 1}},
-                                       {"heartCount", 88},
-                                       {"min", INT_MIN},
-                                       {"off", SaveStore::Value(std::in_place_type<bool>, false)},
-                                       {"todayNow", Date{2017, 11, 4}}}));
+  EXPECT_EQ(store->entries(), (SaveEntries{{"easyS_sumi", SaveStore::Value(std::in_place_type<bool>, true)},
+                                           {"first", Date{1, 1, 1}},
+                                           {"heartCount", 88},
+                                           {"min", INT_MIN},
+                                           {"off", SaveStore::Value(std::in_place_type<bool>, false)},
+                                           {"todayNow", Date{2017, 11, 4}}}));
   EXPECT_TRUE(log.captured().empty());
 }
 

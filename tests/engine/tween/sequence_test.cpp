@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "tests/engine/tween/tween_checks.h"
 
 namespace {
 
@@ -12,17 +13,8 @@ using eng::Ease;
 using eng::RotateMode;
 using eng::Vec3;
 
-float out_quad(float t) {
-  return 1 - (1 - t) * (1 - t);
-}
 float out_quart(float t) {
   return 1 - (1 - t) * (1 - t) * (1 - t) * (1 - t);
-}
-
-void expect_near(const Vec3& a, const Vec3& b, float tolerance) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
 class Sequences : public testing::Test {

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/media/sprite.h"
 #include "engine/tween/tweens.h"
+#include "tests/engine/tween/tween_checks.h"
 
 namespace {
 
@@ -13,16 +14,6 @@ using eng::RotateMode;
 using eng::Vec3;
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
-void expect_near(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
-float out_quad(float t) {
-  return 1 - (1 - t) * (1 - t);
-}
 
 class TweenKinds : public testing::Test {
  protected:

@@ -9,7 +9,7 @@
 
 namespace {
 
-using State = bus_tap::State;
+using BusState = bus_tap::State;
 
 // Buses standing on their own (no spawner), each with its stop, a group of three people and the sign.
 class Bus : public ::testing::Test {
@@ -71,10 +71,10 @@ class Bus : public ::testing::Test {
       const int before = tap.state();
       road.world.step();
       if (!bus_ref) break;
-      if (before == State::Approaching && stop_ref) {
+      if (before == BusState::Approaching && stop_ref) {
         const float bx = b.position().x, sx = stop_ref->position().x;
         if (std::floor(bx) == std::floor(sx) + 1) trip.met_by_equal_floors = true;
-        if (tap.state() == State::AtStop) {
+        if (tap.state() == BusState::AtStop) {
           trip.frames_to_halt = f;
           trip.bus_at_halt = bx;
           trip.stop_at_halt = sx;
@@ -128,7 +128,7 @@ TEST_F(Bus, AnUntappedBusLeavesWithItsStopATappedOneBoardsItsPeopleAndLeavesFast
   EXPECT_EQ(tagged("tomari"), nullptr);
 
   // It halts one unit right of its stop, and keeps beside it while the people fade out.
-  while (tap.state() == State::Approaching) road.world.step();
+  while (tap.state() == BusState::Approaching) road.world.step();
   EXPECT_EQ(std::floor(b.position().x), std::floor(stop_ref->position().x) + 1);
   const float gap = b.position().x - stop_ref->position().x;
   seconds(0.45);
@@ -136,11 +136,11 @@ TEST_F(Bus, AnUntappedBusLeavesWithItsStopATappedOneBoardsItsPeopleAndLeavesFast
   for (eng::Object* person : people_ref->children()) EXPECT_FLOAT_EQ(person->sprite()->alpha(), 1);
   seconds(1.1);
   for (eng::Object* person : people_ref->children()) EXPECT_FLOAT_EQ(person->sprite()->alpha(), 0);
-  EXPECT_EQ(tap.state(), State::AtStop);
+  EXPECT_EQ(tap.state(), BusState::AtStop);
 
   // Two seconds after halting it leaves at 4 units a second; the stop drifts on; then all of it is gone.
   seconds(0.5);
-  ASSERT_EQ(tap.state(), State::Leaving);
+  ASSERT_EQ(tap.state(), BusState::Leaving);
   const float bus_x = b.position().x, stop_x = stop_ref->position().x, people_x = people_ref->position().x;
   seconds(1);
   EXPECT_NEAR(b.position().x, bus_x - 4, 1e-3f);

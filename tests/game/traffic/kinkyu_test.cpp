@@ -21,9 +21,6 @@ bool in_near_lane(const eng::Object& v) {
 bool lights_on(const eng::Object& v) {
   return v.find_child("lights")->animator()->GetBool("tap_kinkyu");
 }
-int template_index(const eng::Object& v) {
-  return std::stoi(v.name().substr(v.name().rfind('_') + 1));
-}
 
 // A ride scene with the emergency lane, its first vehicle at x = 0.
 struct KinkyuRoad {

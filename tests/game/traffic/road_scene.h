@@ -199,3 +199,8 @@ class RoadScene {
   GameControllerScript* ride = nullptr;
   heart_controller_Script* ledger = nullptr;
 };
+
+// Which of its lane's templates a vehicle was made from: the number its name ends with ("kinkyu_3" -> 3).
+inline int template_index(const eng::Object& v) {
+  return std::stoi(v.name().substr(v.name().rfind('_') + 1));
+}

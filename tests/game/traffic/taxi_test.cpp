@@ -10,7 +10,7 @@
 
 namespace {
 
-using State = taxi_hokousha_tap::State;
+using TaxiState = taxi_hokousha_tap::State;
 
 // The road with a canvas and the taxi service on "TaxiObject" at x = -12, offering one taxi with its own
 // horn; pedestrians are created by the tests unless a test gives the service some.
@@ -81,10 +81,10 @@ class Taxi : public ::testing::Test {
       const int before = tap.state();
       road.world.step();
       if (!walker_ref || !taxi_ref) break;
-      if (before == State::Approaching) {
+      if (before == TaxiState::Approaching) {
         const float wx = w.position().x, tx = taxi_ref->position().x;
         if (std::floor(wx) == std::floor(tx) + 1) ride.met_by_equal_floors = true;
-        if (tap.state() == State::Stopped) {
+        if (tap.state() == TaxiState::Stopped) {
           ride.frames_to_stop = f;
           ride.walker_at_stop = wx;
           ride.taxi_at_stop = tx;
@@ -142,7 +142,7 @@ TEST_F(Taxi, AHailedTaxiRacesInStopsBesideThePedestrianAndLeavesWithThem) {
   // It comes in at 11 a second and stops one unit left of the pedestrian.
   road.world.step();
   EXPECT_NEAR(taxi->position().x, 23 - 11 / 60.f, 1e-3f);
-  while (tap.state() == State::Approaching) road.world.step();
+  while (tap.state() == TaxiState::Approaching) road.world.step();
   EXPECT_EQ(std::floor(w.position().x), std::floor(taxi->position().x) + 1);
   const float gap = w.position().x - taxi->position().x;
 
@@ -153,7 +153,7 @@ TEST_F(Taxi, AHailedTaxiRacesInStopsBesideThePedestrianAndLeavesWithThem) {
   seconds(0.55);
   EXPECT_FLOAT_EQ(w.sprite()->alpha(), 0);
   road.world.step();
-  ASSERT_EQ(tap.state(), State::Leaving);
+  ASSERT_EQ(tap.state(), TaxiState::Leaving);
   const float taxi_x = taxi->position().x;
   seconds(1);
   EXPECT_NEAR(taxi->position().x, taxi_x - 9, 1e-3f);

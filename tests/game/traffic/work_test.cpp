@@ -13,10 +13,6 @@ namespace {
 
 constexpr float kLaneY = -1.4f, kLaneZ = 17;
 
-int template_index(const eng::Object& v) {
-  return std::stoi(v.name().substr(v.name().rfind('_') + 1));
-}
-
 // Without a won heart's sparkle.
 std::vector<std::string> sounds_of(const RoadScene& road) {
   std::vector<std::string> out = road.sounds();

@@ -15,41 +15,12 @@
 #include "engine/core/world.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
+#include "tests/support/soft_frame.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A software frame buffer of 200 x 100 pixels (10 pixels per unit) drawn by its own SdlRenderer.
-class Frame {
- public:
-  Frame(Log& log, RenderOptions options) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, log, options);
-  }
-  ~Frame() {
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  const SdlRenderer::FrameStats& draw(const World& world) {
-    drawer_->draw(world, 200, 100);
-    SDL_RenderFlush(renderer_);
-    drawer_->wait_for_pictures();  // what was asked for ahead is counted too
-    return drawer_->last_frame();
-  }
-  std::string bytes() const {
-    return {static_cast<const char*>(surface_->pixels), static_cast<size_t>(surface_->pitch * surface_->h)};
-  }
-  const ImageTextures& images() const { return drawer_->images(); }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlRenderer> drawer_;
-};
 
 class CoveredTiles : public ::testing::Test {
  protected:
@@ -124,7 +95,8 @@ TEST_F(CoveredTiles, TilesUnderAnOpaqueCardAreRasterisedOnlyOnceTheyShow) {
     Object& card = sprite(world, "card", {0, 0, 1});
     card.set_local_scale(c.scale);
     card.sprite()->color.a = c.alpha;
-    Frame skipping(world.log(), options(c.tile, true)), all(world.log(), options(c.tile, false));
+    SoftFrame skipping(world.log(), options(c.tile, true), {}, true),
+        all(world.log(), options(c.tile, false), {}, true);
 
     // Covered: the hidden tiles are neither rasterised nor asked for ahead.
     SdlRenderer::FrameStats shown = skipping.draw(world);
@@ -164,7 +136,8 @@ TEST_F(CoveredTiles, ACardLessOpaqueThanItsPictureSaidStillShowsWhatIsUnder) {
   sprite(world, "field", {0, 0, 9});
   sprite(world, "stripes", {0.5f, 0, 5});
   sprite(world, "card", {0, 0, 1});
-  Frame skipping(world.log(), options(16, true)), all(world.log(), options(16, false));
+  SoftFrame skipping(world.log(), options(16, true), {}, true),
+      all(world.log(), options(16, false), {}, true);
   skipping.draw(world);
   all.draw(world);
   EXPECT_TRUE(skipping.bytes() == all.bytes());

@@ -15,39 +15,12 @@
 #include "engine/core/world.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
+#include "tests/support/soft_frame.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A software frame buffer of 200 x 100 pixels (10 pixels per unit) drawn by its own SdlRenderer.
-class Frame {
- public:
-  Frame(Log& log, RenderOptions options) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, log, options);
-  }
-  ~Frame() {
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  const SdlRenderer::FrameStats& draw(const World& world) {
-    drawer_->draw(world, 200, 100);
-    SDL_RenderFlush(renderer_);
-    return drawer_->last_frame();
-  }
-  std::string bytes() const {
-    return {static_cast<const char*>(surface_->pixels), static_cast<size_t>(surface_->pitch * surface_->h)};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlRenderer> drawer_;
-};
 
 class HiddenCopies : public ::testing::Test {
  protected:
@@ -119,7 +92,7 @@ TEST_F(HiddenCopies, WhatOpaquePicturesHideIsLeftOutAndThePixelsStayTheSame) {
     SCOPED_TRACE(c.name);
     for (Object* o : world_.objects())
       if (o->name() == "panel") o->set_local_scale(c.scale);
-    Frame skipping(world_.log(), options(c.tile, true)), all(world_.log(), options(c.tile, false));
+    SoftFrame skipping(world_.log(), options(c.tile, true)), all(world_.log(), options(c.tile, false));
     const SdlRenderer::FrameStats shown = skipping.draw(world_);
     const SdlRenderer::FrameStats drawn = all.draw(world_);
     EXPECT_TRUE(skipping.bytes() == all.bytes());  // every byte, alpha too
@@ -148,7 +121,7 @@ TEST_F(HiddenCopies, FadedTurnedAndMirroredPicturesHideNothing) {
     Object& card = sprite("panel", {0, 0, 1}, c.alpha);
     card.set_local_rotation({0, 0, c.turn});
     card.set_local_scale(c.scale);
-    Frame skipping(world_.log(), options(256, true)), all(world_.log(), options(256, false));
+    SoftFrame skipping(world_.log(), options(256, true)), all(world_.log(), options(256, false));
     const SdlRenderer::FrameStats shown = skipping.draw(world_);
     all.draw(world_);
     EXPECT_TRUE(skipping.bytes() == all.bytes());  // every byte, alpha too
