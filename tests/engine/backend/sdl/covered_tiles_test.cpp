@@ -15,19 +15,17 @@
 #include "engine/core/world.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
+#include "tests/engine/backend/sdl/svg_cards.h"
 #include "tests/support/soft_frame.h"
 
 namespace eng {
 namespace {
 
-namespace fs = std::filesystem;
 
-class CoveredTiles : public ::testing::Test {
+class CoveredTiles : public SvgCards {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("train_ride_covered_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    SvgCards::SetUp();
     add("field", 200, 100,
         "<rect width='200' height='100' fill='#7cc576'/><circle cx='60' cy='40' r='30' fill='#ffe066'/>");
     add("stripes", 60, 40,
@@ -35,31 +33,12 @@ class CoveredTiles : public ::testing::Test {
         "<rect x='2' y='16' width='56' height='12' rx='3' fill='#457b9d' fill-opacity='0.7'/>"
         "<circle cx='30' cy='34' r='5' fill='#1d3557'/>");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void add(const std::string& name, int w, int h, const std::string& body) {
-    std::ofstream(dir_ / (name + ".svg"))
-        << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h << "' viewBox='0 0 "
-        << w << " " << h << "'>" << body << "</svg>";
-    images_[name] = Image{name, name + ".svg", w / 10.0f, h / 10.0f};
-  }
   Object& sprite(World& world, const std::string& image, Vec3 at) {
     Object& o = world.create_object(image);
     o.set_local_position(at);
     o.add_sprite().image = &images_.at(image);
     return o;
   }
-  RenderOptions options(int tile, bool skip) const {
-    RenderOptions o;
-    o.content_dir = dir_;
-    o.tile = tile;
-    o.workers = 1;
-    o.skip_hidden = skip;
-    return o;
-  }
-
-  fs::path dir_;
-  std::map<std::string, Image> images_;
 };
 
 // A card of two plain opaque rectangles meeting within a pixel, a faint ring drawn over them: what lies

@@ -15,19 +15,17 @@
 #include "engine/core/world.h"
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
+#include "tests/engine/backend/sdl/svg_cards.h"
 #include "tests/support/soft_frame.h"
 
 namespace eng {
 namespace {
 
-namespace fs = std::filesystem;
 
-class HiddenCopies : public ::testing::Test {
+class HiddenCopies : public SvgCards {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("train_ride_hidden_" + std::to_string(getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
+    SvgCards::SetUp();
     // A panel like a popup's: a soft shadow, a rounded opaque card with an edge that fades out.
     add("panel", 80, 50,
         "<rect x='3' y='4' width='76' height='45' rx='6' fill='#000000' fill-opacity='0.35'/>"
@@ -37,14 +35,6 @@ class HiddenCopies : public ::testing::Test {
     add("field", 200, 100,
         "<rect width='200' height='100' fill='#7cc576'/><circle cx='60' cy='40' r='30' fill='#ffe066'/>");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  void add(const std::string& name, int w, int h, const std::string& body) {
-    std::ofstream(dir_ / (name + ".svg"))
-        << "<svg xmlns='http://www.w3.org/2000/svg' width='" << w << "' height='" << h << "' viewBox='0 0 "
-        << w << " " << h << "'>" << body << "</svg>";
-    images_[name] = Image{name, name + ".svg", w / 10.0f, h / 10.0f};
-  }
   Object& sprite(const std::string& image, Vec3 at, float alpha = 1) {
     Object& o = world_.create_object(image);
     o.set_local_position(at);
@@ -53,17 +43,6 @@ class HiddenCopies : public ::testing::Test {
     s.color.a = alpha;
     return o;
   }
-  RenderOptions options(int tile, bool skip) const {
-    RenderOptions o;
-    o.content_dir = dir_;
-    o.tile = tile;
-    o.workers = 1;
-    o.skip_hidden = skip;
-    return o;
-  }
-
-  fs::path dir_;
-  std::map<std::string, Image> images_;
   World world_;
 };
 
