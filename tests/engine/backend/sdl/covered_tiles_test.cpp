@@ -21,7 +21,6 @@
 namespace eng {
 namespace {
 
-
 class CoveredTiles : public SvgCards {
  protected:
   void SetUp() override {

@@ -21,7 +21,6 @@
 namespace eng {
 namespace {
 
-
 class HiddenCopies : public SvgCards {
  protected:
   void SetUp() override {
