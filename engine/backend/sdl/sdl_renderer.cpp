@@ -490,7 +490,7 @@ void SdlRenderer::plan_picture(const Placement& p, int owner) {
       auto put = [&](std::vector<Box>& into, const ImageTextures::Box& o) {
         const Box rows = common({o.x0, o.y0, o.x1, o.y1}, {0, band.y0, tile.width, band.y1});
         // Boxes are kept only for unmirrored copies, whose left-out column or row is at the end.
-        // (dst, not the bindings x0 and y0, which a lambda may not name before C++20 in every compiler.)
+        // (dst, not the bindings x0 and y0: clang before 16 does not let a lambda name structured bindings.)
         const Box shown = common(
             {dst.x0 + rows.x0, dst.y0 + rows.y0 - band.y0, dst.x0 + rows.x1, dst.y0 + rows.y1 - band.y0},
             dst);
