@@ -1,20 +1,9 @@
 #include "engine/media/text_label.h"
+#include "engine/media/utf8.h"
 
 namespace eng {
 
 namespace {
-
-// The code point starting at s[i] and its length in bytes (a broken sequence counts as one byte).
-char32_t decode(const std::string& s, size_t i, size_t& length) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-  if (i + static_cast<size_t>(n) > s.size()) n = 1;
-  char32_t c = n == 1 ? b : b & (0x7f >> n);
-  for (int k = 1; k < n; ++k)
-    c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
-  length = static_cast<size_t>(n);
-  return c;
-}
 
 bool is_cjk(char32_t c) {
   return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
@@ -46,7 +35,7 @@ std::vector<Word> words_of(const std::string& line, float width, const TextLabel
   bool space = false;
   for (size_t i = 0; i < line.size();) {
     size_t n = 1;
-    const char32_t c = decode(line, i, n);
+    const char32_t c = decode_utf8(line, i, n);
     if (c == U' ' || c == U'\u3000') {
       space = true;
     } else {
@@ -65,7 +54,7 @@ std::vector<Word> words_of(const std::string& line, float width, const TextLabel
     bool first = true;
     for (size_t i = 0; i < run.text.size();) {
       size_t n = 1;
-      const char32_t c = decode(run.text, i, n);
+      const char32_t c = decode_utf8(run.text, i, n);
       if (first || ((is_cjk(c) || is_cjk(last)) && !closes(c) && !opens(last)))
         out.push_back({"", first && run.space_before});
       out.back().text.append(run.text, i, n);

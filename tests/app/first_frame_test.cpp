@@ -9,24 +9,16 @@
 
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/world.h"
-#include "engine/scene/content.h"
 #include "tests/app/shipped_content.h"
-#include "tests/support/fake_device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(FirstFrame, TheLoadingPanelLeavesOnlyItselfToRasteriseAndTheTitleIsDrawnInFull) {
-  eng::Content content;
-  ASSERT_TRUE(content.load(kShippedContent));
-  testing_support::FakeDevice device;
-  eng::World world;
-  world.log().set_capture(false);
-  device.attach(world);
-  world.input().set_screen_size(kRideScreen.width, kRideScreen.height);
-  content.attach(world);
-  world.load_scene("IntroScene");
+  ShippedWorld shipped;
+  ASSERT_TRUE(shipped.open("IntroScene"));
+  eng::World& world = shipped.world;
   eng::SoftFrame skipping(world.log(), shipped_render_options(true), kRideScreen),
       all(world.log(), shipped_render_options(false), kRideScreen);
 

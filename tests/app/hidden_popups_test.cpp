@@ -11,24 +11,16 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/scene/content.h"
 #include "tests/app/shipped_content.h"
-#include "tests/support/fake_device.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(HiddenPopups, StackedHowToPopupsHideWhatIsUnderThemAndThePictureStaysTheSame) {
-  eng::Content content;
-  ASSERT_TRUE(content.load(kShippedContent));
-  testing_support::FakeDevice device;
-  eng::World world;
-  world.log().set_capture(false);
-  device.attach(world);
-  world.input().set_screen_size(kRideScreen.width, kRideScreen.height);
-  content.attach(world);
-  world.load_scene("MainScene");
+  ShippedWorld shipped;
+  ASSERT_TRUE(shipped.open("MainScene"));
+  eng::World& world = shipped.world;
   eng::SoftFrame skipping(world.log(), shipped_render_options(true), kRideScreen),
       all(world.log(), shipped_render_options(false), kRideScreen);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/media/utf8.h"
 
 namespace eng {
 
@@ -108,17 +109,6 @@ bool is_latin(char32_t c) {
   return c < 0x250 || (c >= 0x2010 && c <= 0x2027);
 }
 
-char32_t decode(const std::string& s, size_t i, size_t& length) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 1;
-  if (i + static_cast<size_t>(n) > s.size()) n = 1;
-  char32_t c = n == 1 ? b : b & (0x7f >> n);
-  for (int k = 1; k < n; ++k)
-    c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3f);
-  length = static_cast<size_t>(n);
-  return c;
-}
-
 }  // namespace
 
 bool FontBook::Face::open_file(const fs::path& f) {
@@ -187,7 +177,7 @@ std::vector<FontBook::Run> FontBook::runs(const std::string& text) {
   std::vector<Run> out;
   for (size_t i = 0; i < text.size();) {
     size_t n = 1;
-    const char32_t c = decode(text, i, n);
+    const char32_t c = decode_utf8(text, i, n);
     const bool neutral = c == U' ';
     const bool latin = is_latin(c);
     if (out.empty() || (!neutral && out.back().latin != latin)) {
