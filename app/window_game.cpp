@@ -23,38 +23,21 @@
 namespace app {
 
 int run_window_game(const Options& options) {
-  // The audio device opens on a thread of its own while the content is read: ALSA reads its whole
-  // configuration first, tens of milliseconds that the first frame need not wait for. The mixer's log holds
-  // what it says until the thread is joined, and prints it then. The thread is joined before the window
-  // opens, so SDL never starts two subsystems at once; the content, which needs no SDL, is read on a thread
-  // of its own meanwhile, and the window opens while it is.
-  eng::Log audio_log;
-  std::unique_ptr<eng::SdlAudio> audio;
-  std::thread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
-  struct Joined {
-    std::thread& thread;
-    ~Joined() {
-      if (thread.joinable()) thread.join();
-    }
-  } joined{audio_opener};
-
+  // The content, which needs no SDL, is read on a thread while the window opens. The audio device opens on
+  // a thread of its own once the window is open (ALSA reads its whole configuration first, milliseconds the
+  // window need not wait for): SDL never starts two subsystems at once, and nothing else calls SDL until the
+  // audio thread is joined, before the world is made. The mixer's log holds what it says until then.
   eng::Content content;
   std::string scene;
   std::ostringstream content_error;
   int content_code = 0;
   std::thread reader([&] { content_code = load_game_content(options, content, scene, content_error); });
-  struct Read {
+  struct Joined {
     std::thread& thread;
-    ~Read() {
+    ~Joined() {
       if (thread.joinable()) thread.join();
     }
   } read{reader};
-  audio_opener.join();
-  for (const eng::LogLine& line : audio_log.captured()) std::cout << eng::Log::format(line) << '\n';
-  audio_log.clear_captured();
-  audio_log.set_capture(false);
-  audio_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
-  eng::startup_mark("audio open");
 
   eng::DesktopSystem system;
   eng::WindowOptions window_options;
@@ -62,8 +45,19 @@ int run_window_game(const Options& options) {
   if (system.platform() == eng::Platform::Android || system.platform() == eng::Platform::IOS)
     window_options.fullscreen = true;
   eng::GameWindow window(window_options);
+
+  eng::Log audio_log;
+  std::unique_ptr<eng::SdlAudio> audio;
+  std::thread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
+  Joined opened{audio_opener};
   reader.join();
   eng::startup_mark("content read");
+  audio_opener.join();
+  for (const eng::LogLine& line : audio_log.captured()) std::cout << eng::Log::format(line) << '\n';
+  audio_log.clear_captured();
+  audio_log.set_capture(false);
+  audio_log.set_sink([](const eng::LogLine& line) { std::cout << eng::Log::format(line) << '\n'; });
+  eng::startup_mark("audio open");
   if (content_code) {
     std::cerr << content_error.str();
     return content_code;

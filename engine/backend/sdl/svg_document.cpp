@@ -644,10 +644,14 @@ SvgDocument::Cut SvgDocument::cut_of(size_t index, const Box& cull, double margi
                                      const std::vector<size_t>& near) const {
   const Box& s = nodes_[index].cover;
   // What a later cover must paint to hide a part of this one: its edges inside the box with a margin
-  // beyond them, as their blended pixels would show through a cover whose edge lies on theirs.
-  const double need_x0 = s.x0 <= cull.x0 ? cull.x0 : s.x0 - margin_x;
+  // beyond them, as their blended pixels would show through a cover whose edge lies on theirs. A left or top
+  // edge on the picture's own, in a region that begins there (a band drawn edge to edge), lies exactly on the
+  // first pixel's edge and blends none; the right and bottom ones land there only up to float rounding.
+  const double left = cull.x0 + margin_x, top = cull.y0 + margin_y;
+  const bool at_left = left <= view_x_ && s.x0 <= view_x_, at_top = top <= view_y_ && s.y0 <= view_y_;
+  const double need_x0 = at_left ? left : s.x0 <= cull.x0 ? cull.x0 : s.x0 - margin_x;
   const double need_x1 = s.x1 >= cull.x1 ? cull.x1 : s.x1 + margin_x;
-  const double need_y0 = s.y0 <= cull.y0 ? cull.y0 : s.y0 - margin_y;
+  const double need_y0 = at_top ? top : s.y0 <= cull.y0 ? cull.y0 : s.y0 - margin_y;
   const double need_y1 = s.y1 >= cull.y1 ? cull.y1 : s.y1 + margin_y;
   Cut cut;
   for (const size_t later : near) {

@@ -84,7 +84,7 @@ void TileRequests::walk(ImageTextures& images, bool ready_only) {
       if (hidden(a.box))
         images.hold(picture, a.tile % picture.cols, a.tile / picture.cols);
       else
-        images.want(picture, a.tile % picture.cols, a.tile / picture.cols, false, a.distance);
+        later_.push_back({&picture, a.tile, a.distance});
     }
     // A picture's tiles do not overlap one another: only what is drawn above hides them.
     for (size_t i = entry.shown_end; i-- > entry.shown_begin;) {
@@ -106,6 +106,11 @@ void TileRequests::walk(ImageTextures& images, bool ready_only) {
       if (placed.hides) add_opaque(placed, index, images, ready_only);
     }
   }
+  // What is wanted for later goes in after everything the frame shows: an idle worker takes whatever is
+  // asked for first, and the frame would wait for it.
+  for (const Later& l : later_)
+    images.want(*l.picture, l.tile % l.picture->cols, l.tile / l.picture->cols, false, l.distance);
+  later_.clear();
 }
 
 void TileRequests::add_opaque(const Placed& placed, int index, ImageTextures& images, bool ready_only) {

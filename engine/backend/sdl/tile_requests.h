@@ -59,6 +59,11 @@ class TileRequests {
     float distance;
     Box box;
   };
+  struct Later {
+    ImageTextures::Picture* picture;
+    int tile;
+    float distance;
+  };
   struct Relied {
     const ImageTextures::Picture* picture;
     int tile;
@@ -73,6 +78,7 @@ class TileRequests {
   std::vector<int> shown_;
   std::vector<Ahead> ahead_;
   std::vector<Relied> relied_;  // tiles not rasterised whose picture's word hid others
+  std::vector<Later> later_;    // tiles near the view to ask for once the shown ones are
   Cover cover_;
   size_t covered_ = 0;
 };

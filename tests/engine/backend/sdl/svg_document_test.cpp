@@ -193,12 +193,12 @@ TEST(SvgDocument, RegionsRasteriseToTheirPartOfTheWholePicture) {
   EXPECT_LE(worst, 3);
 }
 
-// A sky as the art draws it: gradient bands stacked from their top down to one bottom edge (their left edges
-// between pixels), clouds over them, a ground rectangle below and a hut on it. Tiles leave out or cut short
-// what is painted over and still rasterise to exactly the same pixels as with every shape kept. `plain`
-// writes every rectangle in a form that paints the same but is never taken for a cover (an explicit
-// fill-opacity="1").
-std::string layered_sky(bool plain) {
+// A sky as the art draws it: gradient bands stacked from their top down to one bottom edge (by default their
+// left edges between pixels; `edge_to_edge` lays them over the picture's whole width), clouds over them, a
+// ground rectangle below and a hut on it. Tiles leave out or cut short what is painted over and still
+// rasterise to exactly the same pixels as with every shape kept. `plain` writes every rectangle in a form
+// that paints the same but is never taken for a cover (an explicit fill-opacity="1").
+std::string layered_sky(bool plain, bool edge_to_edge = false) {
   const std::string keep = plain ? " fill-opacity=\"1\"" : "";
   std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\" viewBox=\"0 0 400 300\">"
@@ -207,9 +207,9 @@ std::string layered_sky(bool plain) {
     const double y = 10 + i * 6.3;
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%02x%02xff", 40 + i * 5, 120 + i * 3);
-    svg += "<rect id=\"band" + std::to_string(i) + "\" x=\"0.5\" y=\"" + std::to_string(y) +
-           "\" width=\"399\" height=\"" + std::to_string(220 - y) + "\" fill=\"" + colour + "\"" + keep +
-           "/>";
+    svg += "<rect id=\"band" + std::to_string(i) + "\" x=\"" + (edge_to_edge ? "0" : "0.5") + "\" y=\"" +
+           std::to_string(y) + "\" width=\"" + (edge_to_edge ? "400" : "399") + "\" height=\"" +
+           std::to_string(220 - y) + "\" fill=\"" + colour + "\"" + keep + "/>";
   }
   svg += "</g>";
   svg += "<circle cx=\"90\" cy=\"60\" r=\"31.7\" fill=\"#ffffff\"/>";
@@ -227,10 +227,10 @@ std::string layered_sky(bool plain) {
   return svg + "</svg>";
 }
 
-TEST(SvgDocument, ShapesPaintedOverArePassedOverWithoutChangingAPixel) {
-  const std::string svg = layered_sky(false), plain_svg = layered_sky(true);
-  const SvgDocument doc(svg), plain(plain_svg);
-  constexpr int kWidth = 280, kHeight = 210, kTile = 32;  // scale 0.7: tiles fall between whole pixels
+// Every tile of the picture at scale 0.7 (tiles fall between whole pixels, the last ones stop at the
+// picture's edge) rasterises to exactly the pixels of the same tile with every shape kept.
+void expect_tiles_as_with_every_shape(const SvgDocument& doc, const SvgDocument& plain) {
+  constexpr int kWidth = 280, kHeight = 210, kTile = 32;
   const float scale = 0.7f;
   for (int ty = 0; ty < kHeight; ty += kTile)
     for (int tx = 0; tx < kWidth; tx += kTile) {
@@ -244,27 +244,51 @@ TEST(SvgDocument, ShapesPaintedOverArePassedOverWithoutChangingAPixel) {
       ASSERT_EQ(piece.height, plain_piece.height);
       EXPECT_TRUE(piece.rgba == plain_piece.rgba);
     }
+}
 
-  auto count = [](const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-  };
+size_t occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST(SvgDocument, ShapesPaintedOverArePassedOverWithoutChangingAPixel) {
+  const std::string svg = layered_sky(false), plain_svg = layered_sky(true);
+  const SvgDocument doc(svg), plain(plain_svg);
+  expect_tiles_as_with_every_shape(doc, plain);
+
   // Amid the gradient only the bands from the last one that covers the whole tile on are left.
   size_t kept = 0, plain_kept = 0;
   const std::string middle = doc.region(100, 100, 140, 130, 2, &kept);
   plain.region(100, 100, 140, 130, 2, &plain_kept);
-  EXPECT_EQ(count(middle, "id=\"band0\""), 0u);
+  EXPECT_EQ(occurrences(middle, "id=\"band0\""), 0u);
   EXPECT_LT(kept * 2, plain_kept);
   // Over the bands' common bottom edge each is cut short, its bottom edge kept as a strip.
-  EXPECT_EQ(count(doc.region(100, 200, 140, 230, 2), "id=\"band0\""), 2u);
+  EXPECT_EQ(occurrences(doc.region(100, 200, 140, 230, 2), "id=\"band0\""), 2u);
   // Wholly under the ground only the ground and what lies on it are left; bands under nothing stay whole.
   const std::string ground = doc.region(100, 260, 140, 290, 2);
-  EXPECT_EQ(count(ground, "band"), 0u);
-  EXPECT_EQ(count(ground, "id=\"ground\""), 1u);
+  EXPECT_EQ(occurrences(ground, "band"), 0u);
+  EXPECT_EQ(occurrences(ground, "id=\"ground\""), 1u);
   const std::string top = doc.region(0, 0, 40, 12, 2);
-  EXPECT_EQ(count(top, "id=\"band0\" x=\"0.5\" y=\"10.000000\" width=\"399\" height=\"210.000000\""), 1u)
+  EXPECT_EQ(occurrences(top, "id=\"band0\" x=\"0.5\" y=\"10.000000\" width=\"399\" height=\"210.000000\""), 1u)
       << top;
+}
+
+// Bands drawn from the picture's left edge to its right: their left edges blend no pixel, so the tiles at the
+// picture's left edge cut them short as the tiles amid it do. At the right edge they stay whole: there the
+// edge lands on the pixels' edge only up to float rounding.
+TEST(SvgDocument, BandsFromTheLeftEdgeAreCutShortInTheLeftTilesToo) {
+  const std::string svg = layered_sky(false, true), plain_svg = layered_sky(true, true);
+  const SvgDocument doc(svg), plain(plain_svg);
+  expect_tiles_as_with_every_shape(doc, plain);
+  const std::string whole = "id=\"band0\" x=\"0\" y=\"10.000000\" width=\"400\" height=\"210.000000\"";
+  for (const float x0 : {0.0f, 100.0f}) {
+    SCOPED_TRACE("tile from x " + std::to_string(x0));
+    const std::string over_bottom = doc.region(x0, 200, x0 + 40, 230, 2);
+    EXPECT_EQ(occurrences(over_bottom, "id=\"band0\""), 2u) << over_bottom;  // cut short, and its bottom strip
+    EXPECT_EQ(occurrences(over_bottom, whole), 0u);
+  }
+  EXPECT_EQ(occurrences(doc.region(360, 200, 400, 230, 2), whole), 1u);
 }
 
 TEST(SvgDocument, OpaqueRectanglesAreThePlainOnesInRootPixels) {
