@@ -270,7 +270,8 @@ TEST(SvgDocument, ShapesPaintedOverArePassedOverWithoutChangingAPixel) {
   EXPECT_EQ(occurrences(ground, "band"), 0u);
   EXPECT_EQ(occurrences(ground, "id=\"ground\""), 1u);
   const std::string top = doc.region(0, 0, 40, 12, 2);
-  EXPECT_EQ(occurrences(top, "id=\"band0\" x=\"0.5\" y=\"10.000000\" width=\"399\" height=\"210.000000\""), 1u)
+  EXPECT_EQ(occurrences(top, "id=\"band0\" x=\"0.5\" y=\"10.000000\" width=\"399\" height=\"210.000000\""),
+            1u)
       << top;
 }
 
@@ -285,7 +286,8 @@ TEST(SvgDocument, BandsFromTheLeftEdgeAreCutShortInTheLeftTilesToo) {
   for (const float x0 : {0.0f, 100.0f}) {
     SCOPED_TRACE("tile from x " + std::to_string(x0));
     const std::string over_bottom = doc.region(x0, 200, x0 + 40, 230, 2);
-    EXPECT_EQ(occurrences(over_bottom, "id=\"band0\""), 2u) << over_bottom;  // cut short, and its bottom strip
+    EXPECT_EQ(occurrences(over_bottom, "id=\"band0\""), 2u)
+        << over_bottom;  // cut short, and its bottom strip
     EXPECT_EQ(occurrences(over_bottom, whole), 0u);
   }
   EXPECT_EQ(occurrences(doc.region(360, 200, 400, 230, 2), whole), 1u);
