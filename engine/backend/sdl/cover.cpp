@@ -110,6 +110,24 @@ bool Cover::take_out(Parts& parts, const Box& o) {
   return true;
 }
 
+void Cover::join(Parts& parts) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < parts.n; ++i)
+      for (size_t j = i + 1; j < parts.n; ++j) {
+        Box& a = parts.box[i];
+        const Box& b = parts.box[j];
+        const bool column = a.x0 == b.x0 && a.x1 == b.x1 && (a.y1 == b.y0 || b.y1 == a.y0);
+        const bool row = a.y0 == b.y0 && a.y1 == b.y1 && (a.x1 == b.x0 || b.x1 == a.x0);
+        if (!column && !row) continue;
+        a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+        parts.box[j] = parts.box[--parts.n];
+        joined = true;
+        --j;
+      }
+  }
+}
+
 bool Cover::visible(const Box& box, Parts& out) const {
   out.n = 0;
   add_part(out, box);

@@ -32,6 +32,9 @@ class Cover {
   size_t size() const { return live_; }
   // Takes `box` out of the parts; false (parts unusable) when they would become more than kMaxParts.
   static bool take_out(Parts& parts, const Box& box);
+  // Joins parts that continue one another along a whole side (the strips beside a box cut by the boxes
+  // above it), so that fewer copies draw the same pixels.
+  static void join(Parts& parts);
 
  private:
   static constexpr size_t kLanes = 8;

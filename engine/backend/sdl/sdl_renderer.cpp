@@ -531,6 +531,7 @@ void SdlRenderer::leave_out_hidden() {
           cut = Cover::take_out(less, clear_[k]);
         if (cut) left = less;
       }
+      Cover::join(left);
       if (left.n == 0) {
         p.hidden = true;
         continue;  // its opaque boxes lie under those that hide it

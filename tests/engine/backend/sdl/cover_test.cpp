@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -46,17 +47,41 @@ TEST(Cover, PartsAreExactlyWhatNoOpaqueBoxHolds) {
                       y0 + 1 + static_cast<int>(random() % (kSide - y0))};
         Cover::Parts parts;
         if (!cover.visible(box, parts)) continue;  // too many parts: the caller draws it whole
-        const std::vector<int> drawn = count({parts.box, parts.box + parts.n});
-        for (int y = 0; y < kSide; ++y)
-          for (int x = 0; x < kSide; ++x) {
-            const bool in = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
-            const int want = in && covered[y * kSide + x] == 0 ? 1 : 0;
-            ASSERT_EQ(drawn[y * kSide + x], want)
-                << "grid " << grid << " round " << round << " at " << x << "," << y;
-          }
+        Cover::Parts joined = parts;
+        Cover::join(joined);
+        ASSERT_LE(joined.n, parts.n);
+        for (const Cover::Parts* p : {&parts, &joined}) {
+          const std::vector<int> drawn = count({p->box, p->box + p->n});
+          for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+              const bool in = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+              const int want = in && covered[y * kSide + x] == 0 ? 1 : 0;
+              ASSERT_EQ(drawn[y * kSide + x], want) << "grid " << grid << " round " << round << " at " << x
+                                                    << "," << y << (p == &joined ? " joined" : "");
+            }
+        }
       }
     }
   }
+}
+
+// The strip beside the boxes of a rounded panel drawn above, cut into pieces where their left sides step in
+// and out, is one part again.
+TEST(Cover, PartsThatContinueOneAnotherAreJoined) {
+  Cover cover;
+  cover.reset();
+  cover.add({0, 0, 20, 10});
+  cover.add({5, 10, 20, 30});  // steps in: not joined with the box above
+  cover.add({2, 30, 20, 40});
+  Cover::Parts parts;
+  ASSERT_TRUE(cover.visible({0, 0, 23, 40}, parts));
+  ASSERT_EQ(parts.n, 5u);  // the right strip in three, two on the left
+  Cover::join(parts);
+  std::vector<std::vector<int>> joined;
+  for (size_t k = 0; k < parts.n; ++k)
+    joined.push_back({parts.box[k].x0, parts.box[k].y0, parts.box[k].x1, parts.box[k].y1});
+  EXPECT_EQ(joined.size(), 3u);  // the left side still in two, however they are cut
+  EXPECT_NE(std::find(joined.begin(), joined.end(), std::vector<int>{20, 0, 23, 40}), joined.end());
 }
 
 TEST(Cover, HeldAndContinuedBoxesAddNoBoxes) {
