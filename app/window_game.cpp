@@ -4,6 +4,7 @@
 #include "app/service_modes.h"
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <sstream>
 #include <thread>
@@ -23,10 +24,11 @@
 namespace app {
 
 int run_window_game(const Options& options) {
-  // The content, which needs no SDL, is read on a thread while the window opens. The audio device opens on
-  // a thread of its own once the window is open (ALSA reads its whole configuration first, milliseconds the
-  // window need not wait for): SDL never starts two subsystems at once, and nothing else calls SDL until the
-  // audio thread is joined, before the world is made. The mixer's log holds what it says until then.
+  // The content, which needs no SDL, is read on a thread while the window opens, and the mixer's library
+  // is opened on another. That thread opens the audio device once the window is open (ALSA reads its whole
+  // configuration first, milliseconds the window need not wait for): SDL never starts two subsystems at
+  // once, and nothing else calls SDL until the audio thread is joined, before the world is made. The mixer's
+  // log holds what it says until then.
   eng::Content content;
   std::string scene;
   std::ostringstream content_error;
@@ -39,17 +41,37 @@ int run_window_game(const Options& options) {
     }
   } read{reader};
 
+  eng::Log audio_log;
+  std::unique_ptr<eng::SdlAudio> audio;
+  std::promise<void> window_opened;
+  std::thread audio_opener([&, opened = window_opened.get_future()] {
+    eng::SdlAudio::prepare();
+    opened.wait();
+    audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir);
+  });
+  struct Opened {
+    std::promise<void>& window_opened;
+    std::thread& thread;
+    bool told = false;
+    void tell() {
+      if (told) return;
+      told = true;
+      window_opened.set_value();
+    }
+    ~Opened() {
+      tell();  // however the window went, the thread is let go on
+      if (thread.joinable()) thread.join();
+    }
+  } opened{window_opened, audio_opener};
+
   eng::DesktopSystem system;
   eng::WindowOptions window_options;
   window_options.content_dir = options.content_dir;
   if (system.platform() == eng::Platform::Android || system.platform() == eng::Platform::IOS)
     window_options.fullscreen = true;
   eng::GameWindow window(window_options);
+  opened.tell();
 
-  eng::Log audio_log;
-  std::unique_ptr<eng::SdlAudio> audio;
-  std::thread audio_opener([&] { audio = std::make_unique<eng::SdlAudio>(audio_log, options.content_dir); });
-  Joined opened{audio_opener};
   reader.join();
   eng::startup_mark("content read");
   audio_opener.join();

@@ -46,9 +46,23 @@ struct Run {
   std::vector<std::pair<std::string, double>> marks;  // in the order written, ms from launch
   double end_ms = 0;
   double peak_rss_mb = 0;
+  double first_frame_rss_mb = 0;  // the peak up to the first frame presented (window runs)
   double cpu_ms = 0;  // user and system time of all its threads
   int status = 0;
 };
+
+// The process's peak resident memory so far, from /proc (0 where there is none).
+double peak_rss_so_far_mb(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/status";
+  FILE* status = std::fopen(path.c_str(), "r");
+  if (!status) return 0;
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::strtod(line + 6, nullptr);
+  std::fclose(status);
+  return kb / 1024.0;
+}
 
 bool run_once(char** argv, double after_ms, Run& run) {
   int pipe_fds[2];
@@ -89,6 +103,7 @@ bool run_once(char** argv, double after_ms, Run& run) {
     run.marks.emplace_back(std::string(line + 9, last_space), at - start);
     if (!asked_to_close && run.marks.back().first == "first frame presented") {
       asked_to_close = true;
+      run.first_frame_rss_mb = peak_rss_so_far_mb(pid);
       if (after_ms > 0) usleep(static_cast<useconds_t>(after_ms * 1000));
       kill(pid, SIGTERM);
     }
@@ -130,7 +145,7 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> order;  // mark names in the order the first run wrote them
   std::map<std::string, std::vector<double>> at;
-  std::vector<double> ends, peaks, cpu;
+  std::vector<double> ends, peaks, cpu, first_frame_peaks;
   for (int r = 0; r < runs; ++r) {
     Run run;
     if (!run_once(command, after_ms, run)) return 1;
@@ -142,6 +157,7 @@ int main(int argc, char** argv) {
     }
     ends.push_back(run.end_ms);
     peaks.push_back(run.peak_rss_mb);
+    if (run.first_frame_rss_mb > 0) first_frame_peaks.push_back(run.first_frame_rss_mb);
     cpu.push_back(run.cpu_ms);
   }
 
@@ -160,5 +176,9 @@ int main(int argc, char** argv) {
   std::printf("cpu_ms %.1f (median, all threads, to the process's end)\n", median(cpu));
   std::printf("peak_rss_mb %.1f (median; lowest %.1f, highest %.1f)\n", median(peaks),
               *std::min_element(peaks.begin(), peaks.end()), *std::max_element(peaks.begin(), peaks.end()));
+  if (!first_frame_peaks.empty())
+    std::printf("peak_rss_at_first_frame_mb %.1f (median; lowest %.1f, highest %.1f)\n",
+                median(first_frame_peaks), *std::min_element(first_frame_peaks.begin(), first_frame_peaks.end()),
+                *std::max_element(first_frame_peaks.begin(), first_frame_peaks.end()));
   return 0;
 }

@@ -1,7 +1,8 @@
 #include "engine/backend/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include "engine/backend/sdl/mixer_library.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,12 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
     log_.warning("audio: TRAIN_RIDE_NO_AUDIO=1, running silent");
     return;
   }
+  std::string why;
+  mix_ = mixer_library(why);
+  if (!mix_) {
+    log_.warning("audio: no mixer library (" + why + "), running silent");
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_.warning(std::string("audio: no audio device (") + SDL_GetError() + "), running silent");
     return;
@@ -27,20 +34,25 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
   // Without a device the subsystem stays up until the end: stopping it waits for SDL's device watcher
   // (ALSA's sleeps a tenth of a second at a time), which would hold up the first frame.
   audio_started_ = true;
-  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    log_.warning(std::string("audio: no audio device (") + Mix_GetError() + "), running silent");
+  if (mix_->open_audio_device(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    log_.warning(std::string("audio: no audio device (") + SDL_GetError() + "), running silent");
     return;
   }
   open_ = true;
-  channel_voice_.assign(static_cast<size_t>(Mix_AllocateChannels(std::max(1, channels))), -1);
+  channel_voice_.assign(static_cast<size_t>(mix_->allocate_channels(std::max(1, channels))), -1);
+}
+
+void SdlAudio::prepare() {
+  std::string why;
+  mixer_library(why);
 }
 
 SdlAudio::~SdlAudio() {
   if (open_) {
-    Mix_HaltChannel(-1);
+    mix_->halt_channel(-1);
     for (auto& [file, chunk] : chunks_)
-      if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+      if (chunk) mix_->free_chunk(chunk);
+    mix_->close_audio();
   }
   if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -49,11 +61,11 @@ Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {
   auto it = chunks_.find(clip.file);
   if (it != chunks_.end()) return it->second;
   const std::string path = (content_dir_ / clip.file).string();
-  Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* loaded = mix_->load_wav_rw(SDL_RWFromFile(path.c_str(), "rb"), 1);
   if (!loaded) {
     // Not kept as failed: a passing fault (a busy disk, a device still settling) must not silence the clip
     // for the rest of the run.
-    if (failed_.insert(clip.file).second) log_.warning("audio: cannot load " + path + ": " + Mix_GetError());
+    if (failed_.insert(clip.file).second) log_.warning("audio: cannot load " + path + ": " + SDL_GetError());
     return nullptr;
   }
   if (failed_.erase(clip.file)) log_.info("audio: loaded " + path + " on a later try");
@@ -66,17 +78,17 @@ void SdlAudio::set_paused(bool paused) {
   paused_ = paused;
   if (!open_) return;
   if (paused)
-    Mix_Pause(-1);
+    mix_->pause(-1);
   else
-    Mix_Resume(-1);
+    mix_->resume(-1);
 }
 
 int SdlAudio::free_channel() {
-  int channel = Mix_GroupAvailable(-1);
+  int channel = mix_->group_available(-1);
   if (channel >= 0) return channel;
   // Every channel is busy: add as many again, so no sound is cut off for a new one.
   const int before = static_cast<int>(channel_voice_.size());
-  const int now = Mix_AllocateChannels(before * 2);
+  const int now = mix_->allocate_channels(before * 2);
   channel_voice_.resize(static_cast<size_t>(now), -1);
   return now > before ? before : -1;
 }
@@ -88,9 +100,9 @@ int SdlAudio::play(const AudioClip& clip, float volume, bool loop) {
   if (!sound) return voice;
   const int channel = free_channel();
   if (channel < 0) return voice;
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, sound, loop ? -1 : 0) < 0) return voice;
-  if (paused_) Mix_Pause(channel);
+  mix_->volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (mix_->play_channel_timed(channel, sound, loop ? -1 : 0, -1) < 0) return voice;
+  if (paused_) mix_->pause(channel);
   channel_voice_[static_cast<size_t>(channel)] = voice;
   return voice;
 }
@@ -100,7 +112,7 @@ void SdlAudio::stop(int voice) {
   for (size_t c = 0; c < channel_voice_.size(); ++c)
     if (channel_voice_[c] == voice) {
       channel_voice_[c] = -1;
-      Mix_HaltChannel(static_cast<int>(c));
+      mix_->halt_channel(static_cast<int>(c));
       return;
     }
 }
@@ -108,7 +120,7 @@ void SdlAudio::stop(int voice) {
 bool SdlAudio::playing(int voice) const {
   if (!open_ || voice < 0) return false;
   for (size_t c = 0; c < channel_voice_.size(); ++c)
-    if (channel_voice_[c] == voice) return Mix_Playing(static_cast<int>(c)) != 0;
+    if (channel_voice_[c] == voice) return mix_->playing(static_cast<int>(c)) != 0;
   return false;
 }
 

@@ -13,8 +13,9 @@ struct Mix_Chunk;
 namespace eng {
 
 class Log;
+struct MixerLibrary;
 
-// Sounds through SDL2_mixer. Every play gets a channel of its own (more are made when all are busy), so
+// Sounds through SDL2_mixer (see MixerLibrary). Every play gets a channel of its own (more are made when all are busy), so
 // sounds overlap and never cut each other off. Clips are read from their WAV files on first use; a clip that
 // fails to load is tried again at its next play (the failure is logged once per file). The device is opened
 // in exactly 16-bit stereo at 44.1 kHz, letting SDL convert to whatever the hardware takes, so every clip
@@ -26,6 +27,9 @@ class Log;
 class SdlAudio final : public AudioOut {
  public:
   SdlAudio(Log& log, std::filesystem::path content_dir, int channels = 32);
+  // Opens the mixer's library ahead (it needs no SDL: any thread, at any time), so that making a mixer later
+  // costs only the device.
+  static void prepare();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -45,6 +49,7 @@ class SdlAudio final : public AudioOut {
 
   Log& log_;
   std::filesystem::path content_dir_;
+  const MixerLibrary* mix_ = nullptr;  // set while open_ or audio_started_
   bool open_ = false;
   bool audio_started_ = false;  // SDL's audio subsystem, started by this mixer
   bool paused_ = false;
