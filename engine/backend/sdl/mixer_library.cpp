@@ -13,17 +13,17 @@ namespace {
 #ifdef TRAIN_RIDE_MIXER_LINKED
 
 const MixerLibrary* open_mixer(std::string&) {
-  static const MixerLibrary linked{Mix_OpenAudioDevice, Mix_CloseAudio,       Mix_AllocateChannels,
-                                   Mix_LoadWAV_RW,      Mix_FreeChunk,        Mix_PlayChannelTimed,
-                                   Mix_HaltChannel,     Mix_Pause,            Mix_Resume,
-                                   Mix_Playing,         Mix_Volume,           Mix_GroupAvailable};
+  static const MixerLibrary linked{Mix_OpenAudioDevice, Mix_CloseAudio, Mix_AllocateChannels,
+                                   Mix_LoadWAV_RW,      Mix_FreeChunk,  Mix_PlayChannelTimed,
+                                   Mix_HaltChannel,     Mix_Pause,      Mix_Resume,
+                                   Mix_Playing,         Mix_Volume,     Mix_GroupAvailable};
   return &linked;
 }
 
 #else
 
 template <typename Call>
-bool find(void* library, const char* name, Call& call, std::string& why) {
+bool find_call(void* library, const char* name, Call& call, std::string& why) {
   call = reinterpret_cast<Call>(dlsym(library, name));
   if (!call) why = std::string("no ") + name + " in " + TRAIN_RIDE_MIXER_LIBRARY;
   return call != nullptr;
@@ -39,16 +39,17 @@ const MixerLibrary* open_mixer(std::string& why) {
   }
   static MixerLibrary opened;
   MixerLibrary& m = opened;
-  if (!find(library, "Mix_OpenAudioDevice", m.open_audio_device, why) ||
-      !find(library, "Mix_CloseAudio", m.close_audio, why) ||
-      !find(library, "Mix_AllocateChannels", m.allocate_channels, why) ||
-      !find(library, "Mix_LoadWAV_RW", m.load_wav_rw, why) ||
-      !find(library, "Mix_FreeChunk", m.free_chunk, why) ||
-      !find(library, "Mix_PlayChannelTimed", m.play_channel_timed, why) ||
-      !find(library, "Mix_HaltChannel", m.halt_channel, why) || !find(library, "Mix_Pause", m.pause, why) ||
-      !find(library, "Mix_Resume", m.resume, why) || !find(library, "Mix_Playing", m.playing, why) ||
-      !find(library, "Mix_Volume", m.volume, why) ||
-      !find(library, "Mix_GroupAvailable", m.group_available, why))
+  if (!find_call(library, "Mix_OpenAudioDevice", m.open_audio_device, why) ||
+      !find_call(library, "Mix_CloseAudio", m.close_audio, why) ||
+      !find_call(library, "Mix_AllocateChannels", m.allocate_channels, why) ||
+      !find_call(library, "Mix_LoadWAV_RW", m.load_wav_rw, why) ||
+      !find_call(library, "Mix_FreeChunk", m.free_chunk, why) ||
+      !find_call(library, "Mix_PlayChannelTimed", m.play_channel_timed, why) ||
+      !find_call(library, "Mix_HaltChannel", m.halt_channel, why) ||
+      !find_call(library, "Mix_Pause", m.pause, why) || !find_call(library, "Mix_Resume", m.resume, why) ||
+      !find_call(library, "Mix_Playing", m.playing, why) ||
+      !find_call(library, "Mix_Volume", m.volume, why) ||
+      !find_call(library, "Mix_GroupAvailable", m.group_available, why))
     return nullptr;
   return &opened;
 }
