@@ -47,7 +47,7 @@ struct Run {
   double end_ms = 0;
   double peak_rss_mb = 0;
   double first_frame_rss_mb = 0;  // the peak up to the first frame presented (window runs)
-  double cpu_ms = 0;  // user and system time of all its threads
+  double cpu_ms = 0;              // user and system time of all its threads
   int status = 0;
 };
 
@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
               *std::min_element(peaks.begin(), peaks.end()), *std::max_element(peaks.begin(), peaks.end()));
   if (!first_frame_peaks.empty())
     std::printf("peak_rss_at_first_frame_mb %.1f (median; lowest %.1f, highest %.1f)\n",
-                median(first_frame_peaks), *std::min_element(first_frame_peaks.begin(), first_frame_peaks.end()),
+                median(first_frame_peaks),
+                *std::min_element(first_frame_peaks.begin(), first_frame_peaks.end()),
                 *std::max_element(first_frame_peaks.begin(), first_frame_peaks.end()));
   return 0;
 }

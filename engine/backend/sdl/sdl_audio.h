@@ -15,12 +15,13 @@ namespace eng {
 class Log;
 struct MixerLibrary;
 
-// Sounds through SDL2_mixer (see MixerLibrary). Every play gets a channel of its own (more are made when all are busy), so
-// sounds overlap and never cut each other off. Clips are read from their WAV files on first use; a clip that
-// fails to load is tried again at its next play (the failure is logged once per file). The device is opened
-// in exactly 16-bit stereo at 44.1 kHz, letting SDL convert to whatever the hardware takes, so every clip
-// converts to it: a device the system opened in float would leave clips it cannot convert silent. Without
-// an audio device, or with TRAIN_RIDE_NO_AUDIO=1, it runs silent: plays still hand out voices.
+// Sounds through SDL2_mixer (see MixerLibrary). Every play gets a channel of its own (more are made when all
+// are busy), so sounds overlap and never cut each other off. Clips are read from their WAV files on first
+// use; a clip that fails to load is tried again at its next play (the failure is logged once per file). The
+// device is opened in exactly 16-bit stereo at 44.1 kHz, letting SDL convert to whatever the hardware takes,
+// so every clip converts to it: a device the system opened in float would leave clips it cannot convert
+// silent. Without the mixer's library or an audio device, or with TRAIN_RIDE_NO_AUDIO=1, it runs silent:
+// plays still hand out voices.
 //
 // Paused (the app in the background), every channel is held; a looping sound started meanwhile starts held,
 // a one-shot is dropped rather than heard late.
