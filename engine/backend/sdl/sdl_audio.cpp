@@ -13,10 +13,18 @@
 
 namespace eng {
 
+namespace {
+
+bool audio_turned_off() {
+  const char* off = std::getenv("TRAIN_RIDE_NO_AUDIO");
+  return off && std::strcmp(off, "1") == 0;
+}
+
+}  // namespace
+
 SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
     : log_(log), content_dir_(std::move(content_dir)) {
-  const char* off = std::getenv("TRAIN_RIDE_NO_AUDIO");
-  if (off && std::strcmp(off, "1") == 0) {
+  if (audio_turned_off()) {
     log_.warning("audio: TRAIN_RIDE_NO_AUDIO=1, running silent");
     return;
   }
@@ -43,6 +51,7 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
 }
 
 void SdlAudio::prepare() {
+  if (audio_turned_off()) return;
   std::string why;
   mixer_library(why);
 }
