@@ -56,11 +56,14 @@ std::unique_ptr<Ride> ride_with_popups(int popups, bool skip_hidden) {
   return ride;
 }
 
-// One frame's calls with SDL alone, as a program without the engine would make them.
-void replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+// One frame's calls with SDL alone, as a program without the engine would make them: the clear, when the
+// frame had one, then the copies.
+void replay(SDL_Renderer* renderer, const std::vector<Call>& calls, bool clear) {
+  if (clear) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
   for (const Call& c : calls) {
     if (c.picture) SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(c.texture, c.a);
@@ -93,6 +96,7 @@ void replay(SDL_Renderer* renderer, const std::vector<Call>& calls) {
 struct Timed {
   std::vector<double> draw_ms, step_us, bare_ms;
   std::vector<Call> last;  // the calls of the frame before
+  bool last_cleared = true;
 };
 
 // Steps the ride (timed apart) and draws it (timed); with `bare`, replays its calls with SDL alone (timed),
@@ -104,7 +108,7 @@ void timed_frame(Ride& ride, Timed& t, bool bare, int frame) {
   const bool replay_first = bare && frame % 2 == 1 && !t.last.empty();
   if (replay_first) {
     start = std::chrono::steady_clock::now();
-    replay(ride.renderer, t.last);
+    replay(ride.renderer, t.last, t.last_cleared);
     t.bare_ms.push_back(ms_since(start));
   }
   start = std::chrono::steady_clock::now();
@@ -112,9 +116,10 @@ void timed_frame(Ride& ride, Timed& t, bool bare, int frame) {
   t.draw_ms.push_back(ms_since(start));
   if (!bare) return;
   t.last = ride.drawer->last_calls();
+  t.last_cleared = ride.drawer->last_frame().cleared;
   if (!replay_first) {
     start = std::chrono::steady_clock::now();
-    replay(ride.renderer, t.last);
+    replay(ride.renderer, t.last, t.last_cleared);
     t.bare_ms.push_back(ms_since(start));
   }
 }
@@ -154,6 +159,7 @@ void BareReplay(benchmark::State& state) {
   for (const bool skip : {true, false}) rides.push_back(ride_with_popups(0, skip));
   std::vector<double> ride_ms[2], bare_ms[2];
   std::vector<Call> last[2];
+  bool cleared[2] = {true, true};
   for (auto _ : state)
     for (int frame = 0; frame < kFrames; ++frame)
       for (size_t i = 0; i < rides.size(); ++i) {
@@ -164,16 +170,17 @@ void BareReplay(benchmark::State& state) {
         const bool replay_first = frame % 2 == 1;
         auto start = std::chrono::steady_clock::now();
         if (replay_first) {
-          replay(ride.renderer, last[i]);
+          replay(ride.renderer, last[i], cleared[i]);
           bare_ms[i].push_back(ms_since(start));
           start = std::chrono::steady_clock::now();
         }
         ride.draw();
         ride_ms[i].push_back(ms_since(start));
         last[i] = ride.drawer->last_calls();
+        cleared[i] = ride.drawer->last_frame().cleared;
         if (!replay_first) {
           start = std::chrono::steady_clock::now();
-          replay(ride.renderer, last[i]);
+          replay(ride.renderer, last[i], cleared[i]);
           bare_ms[i].push_back(ms_since(start));
         }
       }
@@ -185,6 +192,7 @@ void BareReplay(benchmark::State& state) {
   state.counters["ride_all_vs_bare_all"] = median(ride_ms[1]) / median(bare_ms[1]);
   state.counters["ride_vs_bare_all"] = median(ride_ms[0]) / median(bare_ms[1]);
   state.counters["copies"] = static_cast<double>(rides[0]->drawer->last_frame().copies);
+  state.counters["cleared"] = rides[0]->drawer->last_frame().cleared ? 1 : 0;
   state.counters["copies_all"] = static_cast<double>(rides[1]->drawer->last_frame().copies);
 }
 BENCHMARK(BareReplay)->Unit(benchmark::kSecond)->Iterations(1);

@@ -40,6 +40,8 @@ class SoftFrame {
     if (wait_ahead_) drawer_->wait_for_pictures();
     return drawer_->last_frame();
   }
+  // Fills the frame buffer with `pixel`, as a window's last frame would leave it.
+  void fill(Uint32 pixel) { SDL_FillRect(surface_, nullptr, pixel); }
   std::string bytes() const {
     return {static_cast<const char*>(surface_->pixels), static_cast<size_t>(surface_->pitch * surface_->h)};
   }

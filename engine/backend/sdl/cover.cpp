@@ -110,6 +110,17 @@ bool Cover::take_out(Parts& parts, const Box& o) {
   return true;
 }
 
+bool Cover::holds(const Box& box) const {
+  Parts left;
+  if (visible(box, left)) return left.n == 0;
+  const bool across = box.x1 - box.x0 >= box.y1 - box.y0;
+  const int middle = across ? box.x0 + (box.x1 - box.x0) / 2 : box.y0 + (box.y1 - box.y0) / 2;
+  if (across ? middle == box.x0 : middle == box.y0) return false;  // a pixel cut into more parts: never
+  const Box first = across ? Box{box.x0, box.y0, middle, box.y1} : Box{box.x0, box.y0, box.x1, middle};
+  const Box second = across ? Box{middle, box.y0, box.x1, box.y1} : Box{box.x0, middle, box.x1, box.y1};
+  return holds(first) && holds(second);
+}
+
 void Cover::join(Parts& parts) {
   for (bool joined = true; joined;) {
     joined = false;

@@ -29,6 +29,9 @@ class Cover {
   // What the boxes added so far leave of `box`, in parts that do not overlap; false (out unusable) when it
   // falls into more than kMaxParts parts.
   bool visible(const Box& box, Parts& out) const;
+  // Whether the boxes added so far hold every pixel of `box`; a box too cut up to tell in one go is looked
+  // at in halves.
+  bool holds(const Box& box) const;
   size_t size() const { return live_; }
   // Takes `box` out of the parts; false (parts unusable) when they would become more than kMaxParts.
   static bool take_out(Parts& parts, const Box& box);

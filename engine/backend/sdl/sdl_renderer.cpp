@@ -202,11 +202,6 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   view_ = {static_cast<float>(width), static_cast<float>(height)};
   stats_ = {};
   images_.begin(draws_);
-  const Color& bg = options_.background;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, channel_byte(bg.r), channel_byte(bg.g), channel_byte(bg.b),
-                         channel_byte(bg.a));
-  SDL_RenderClear(renderer_);
   world_items_.clear();
   ui_items_.clear();
   for (const Object* o : world.objects())
@@ -549,9 +544,19 @@ void SdlRenderer::leave_out_hidden() {
     }
     for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) cover_.add(opaque_[k]);
   }
+  // A view the copies paint opaque all over is not cleared first: a tenth of a frame's work in a ride.
+  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
+  stats_.cleared = !cover_.holds(view);
 }
 
 void SdlRenderer::send() {
+  if (stats_.cleared) {
+    const Color& bg = options_.background;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, channel_byte(bg.r), channel_byte(bg.g), channel_byte(bg.b),
+                           channel_byte(bg.a));
+    SDL_RenderClear(renderer_);
+  }
   calls_.clear();
   for (const Planned& p : planned_) {
     if (p.hidden) {

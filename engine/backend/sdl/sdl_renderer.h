@@ -69,6 +69,7 @@ class SdlRenderer {
     size_t copies = 0;         // texture copies made
     size_t copies_covered = 0;  // left out: wholly hidden
     size_t copies_clipped = 0;  // drawn in parts: partly hidden
+    bool cleared = true;        // the view was cleared first: not when opaque copies paint all of it
   };
   const FrameStats& last_frame() const { return stats_; }
 
@@ -89,7 +90,7 @@ class SdlRenderer {
     bool picture = true;                 // a picture's tile sets colour, alpha and blend; text only alpha
     uint8_t r = 255, g = 255, b = 255, a = 255;
   };
-  // The calls of the last frame, in order, after the clear.
+  // The calls of the last frame, in order, after the clear (if it was cleared: see FrameStats).
   const std::vector<Call>& last_calls() const { return calls_; }
 
   using Box = Cover::Box;  // screen pixels

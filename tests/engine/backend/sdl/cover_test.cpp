@@ -45,6 +45,11 @@ TEST(Cover, PartsAreExactlyWhatNoOpaqueBoxHolds) {
         const int x0 = static_cast<int>(random() % kSide), y0 = static_cast<int>(random() % kSide);
         const Box box{x0, y0, x0 + 1 + static_cast<int>(random() % (kSide - x0)),
                       y0 + 1 + static_cast<int>(random() % (kSide - y0))};
+        // Held: every pixel of the box is covered, however many parts it falls into.
+        bool held = true;
+        for (int y = box.y0; y < box.y1 && held; ++y)
+          for (int x = box.x0; x < box.x1 && held; ++x) held = covered[y * kSide + x] > 0;
+        ASSERT_EQ(cover.holds(box), held) << "grid " << grid << " round " << round;
         Cover::Parts parts;
         if (!cover.visible(box, parts)) continue;  // too many parts: the caller draws it whole
         Cover::Parts joined = parts;

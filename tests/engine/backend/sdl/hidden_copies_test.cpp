@@ -109,5 +109,31 @@ TEST_F(HiddenCopies, FadedTurnedAndMirroredPicturesHideNothing) {
   }
 }
 
+// A view opaque pictures paint all over is not cleared first; one they leave a strip of is. Either way the
+// frame is byte for byte the one drawn with everything, whatever the last frame left in the buffer.
+TEST_F(HiddenCopies, AViewPaintedOpaqueAllOverIsNotClearedFirst) {
+  Object& field = sprite("field", {0, 0, 9});  // exactly the 200 x 100 view
+  sprite("dot", {2, 1, 5});
+  struct Case {
+    const char* name;
+    Vec3 at;
+    bool cleared;
+  };
+  const Case cases[] = {{"covering the view", {0, 0, 9}, false},
+                        {"a pixel short on the left", {0.1f, 0, 9}, true},
+                        {"a pixel short at the top", {0, -0.1f, 9}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field.set_local_position(c.at);
+    SoftFrame skipping(world_.log(), options(64, true)), all(world_.log(), options(64, false));
+    skipping.fill(0xff00ff00u);
+    const SdlRenderer::FrameStats shown = skipping.draw(world_);
+    const SdlRenderer::FrameStats drawn = all.draw(world_);
+    EXPECT_EQ(shown.cleared, c.cleared);
+    EXPECT_TRUE(drawn.cleared);
+    EXPECT_TRUE(skipping.bytes() == all.bytes());
+  }
+}
+
 }  // namespace
 }  // namespace eng
