@@ -323,10 +323,18 @@ void ImageTextures::rasterise(const Picture::Source& source, float scale, const 
   const float x0 = static_cast<float>(tile.x) / scale, y0 = static_cast<float>(tile.y) / scale;
   const float x1 = static_cast<float>(tile.x + tile.width) / scale;
   const float y1 = static_cast<float>(tile.y + tile.height) / scale;
-  const std::string text = source.document->region(x0, y0, x1, y1, kCullMarginPixels / scale);
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, tile.width, tile.height);
-  SDL_RWclose(rw);
+  SDL_Surface* surface = nullptr;
+  if (const std::optional<uint32_t> colour =
+          source.document->solid_colour(x0, y0, x1, y1, kCullMarginPixels / scale)) {
+    // One opaque colour all over: what the rasteriser would give, without it.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, tile.width, tile.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) SDL_FillRect(surface, nullptr, *colour);
+  } else {
+    const std::string text = source.document->region(x0, y0, x1, y1, kCullMarginPixels / scale);
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    surface = IMG_LoadSizedSVG_RW(rw, tile.width, tile.height);
+    SDL_RWclose(rw);
+  }
   if (!surface) {
     out.error = SDL_GetError();
     if (out.error.empty()) out.error = "cannot rasterise";

@@ -269,6 +269,13 @@ struct Attributes {
       if (n == name) return true;
     return false;
   }
+  // Whether a name comes twice: get() reads the first, the rasteriser the last.
+  bool repeats() const {
+    for (size_t i = 0; i < list.size(); ++i)
+      for (size_t j = i + 1; j < list.size(); ++j)
+        if (list[i].first == list[j].first) return true;
+    return false;
+  }
 };
 
 // The name and attributes of an opening tag ("<name a='1' b="2"/>").
@@ -403,6 +410,21 @@ bool opaque_colour(std::string_view fill) {
                      [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+// The colour of an opaque_colour() as the rasteriser paints it, 0xAARRGGBB.
+uint32_t argb_of(std::string_view fill) {
+  auto digit = [&](size_t i) {
+    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(fill[i])));
+    return static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+  };
+  uint32_t argb = 0xFF000000u;
+  for (int channel = 0; channel < 3; ++channel) {
+    const uint32_t v =
+        fill.size() == 4 ? digit(1 + channel) * 17 : digit(1 + 2 * channel) * 16 + digit(2 + 2 * channel);
+    argb |= v << (16 - 8 * channel);
+  }
+  return argb;
+}
+
 std::string svg_number(double v) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.9g", v);
@@ -489,7 +511,9 @@ void SvgDocument::scan() const {
     Matrix matrix;
     bool placed = true;  // false under a transform that could not be read
     double stroke_width = 1;
-    bool plain = true;  // only under groups that leave a rectangle's fill as it is
+    bool plain = true;     // only under groups that leave a rectangle's fill as it is
+    bool stroked = false;  // shapes get a stroke (from their own attribute or a group's)
+    bool repeats = false;  // some attribute on the way down comes twice
   };
   std::vector<Node> nodes;
   Node root;
@@ -555,6 +579,8 @@ void SvgDocument::scan() const {
         state.placed = false;  // a stroke in other units: its reach is unknown
     }
 
+    if (a.has("stroke")) state.stroked = a.get("stroke") != "none";
+    state.repeats = state.repeats || a.repeats();
     const bool plain_parent = state.plain;
     state.plain = state.plain && name == "g" && std::all_of(a.list.begin(), a.list.end(), [](const auto& at) {
                     return keeps_fill(at.first);
@@ -594,6 +620,9 @@ void SvgDocument::scan() const {
           const double y0 = m.d * local.box.y0 + m.f, y1 = m.d * local.box.y1 + m.f;
           node.covers = true;
           node.cover = {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+          // Filled without rasterising, so read exactly as the rasteriser reads it: no attribute twice.
+          node.solid = !state.stroked && !state.repeats;
+          node.argb = argb_of(a.get("fill"));
           const std::string_view height = a.get("height");
           node.height_begin = static_cast<size_t>(height.data() - text_.data());
           node.height_end = node.height_begin + height.size();
@@ -784,6 +813,34 @@ void SvgDocument::emit(const Box& cull, double margin_x, double margin_y, std::s
   }
 }
 
+SvgDocument::Box SvgDocument::cull_of(float x0, float y0, float x1, float y1, float margin) const {
+  const double kx = view_w_ / width_, ky = view_h_ / height_;  // user units per root pixel
+  const double ux = view_x_ + x0 * kx, uy = view_y_ + y0 * ky;
+  const double uw = (x1 - x0) * kx, uh = (y1 - y0) * ky;
+  return {ux - margin * kx, uy - margin * ky, ux + uw + margin * kx, uy + uh + margin * ky};
+}
+
+std::optional<uint32_t> SvgDocument::solid_colour(float x0, float y0, float x1, float y1,
+                                                  float margin) const {
+  if (!croppable_) return std::nullopt;
+  std::call_once(scanned_, [this] { scan(); });
+  if (nodes_.empty()) return std::nullopt;
+  const Box cull = cull_of(x0, y0, x1, y1, margin);
+  const size_t first = first_visible(cull);
+  if (first == 0 || !nodes_[first].solid) return std::nullopt;
+  // Nothing after it may come near: a shape whose box meets the region's, or one of unknown reach, or an
+  // element the walk does not know.
+  for (size_t i = first + 1; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    if (node.kind == Node::Kind::Other) return std::nullopt;
+    if (node.kind == Node::Kind::Shape &&
+        (!node.bounded ||
+         !(node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 || node.box.y0 > cull.y1)))
+      return std::nullopt;
+  }
+  return nodes_[first].argb;
+}
+
 std::string SvgDocument::region(float x0, float y0, float x1, float y1, float margin, size_t* kept) const {
   if (kept) *kept = 0;
   if (!croppable_) return text_;
@@ -801,8 +858,7 @@ std::string SvgDocument::region(float x0, float y0, float x1, float y1, float ma
     if (kept) *kept = 0;
     return out;
   }
-  const Box cull{ux - margin * kx, uy - margin * ky, ux + uw + margin * kx, uy + uh + margin * ky};
-  emit(cull, margin * kx, margin * ky, out, count);
+  emit(cull_of(x0, y0, x1, y1, margin), margin * kx, margin * ky, out, count);
   out += "</svg>";
   if (kept) *kept = count;
   return out;

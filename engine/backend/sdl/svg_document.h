@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ class SvgDocument {
   // picture is not croppable.
   std::string region(float x0, float y0, float x1, float y1, float margin, size_t* kept = nullptr) const;
 
+  // When the region(x0, y0, x1, y1, margin) shows nothing but one plain opaque rectangle without a stroke,
+  // the colour the rasteriser gives each of its pixels, 0xAARRGGBB: a tile of the sky or the ground is
+  // filled without rasterising.
+  std::optional<uint32_t> solid_colour(float x0, float y0, float x1, float y1, float margin) const;
+
   struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
@@ -56,6 +63,8 @@ class SvgDocument {
     Box box;                                // in root user units
     bool covers = false;                    // a plain opaque rectangle, painting all of `cover`
     Box cover;                              // in root user units
+    bool solid = false;                     // a cover without a stroke: all of it is `argb`
+    uint32_t argb = 0;
     // Where a cover's height is written, and how its local y maps to root units (y' = scale_y y + move_y),
     // so that its bottom can be cut where a later cover paints over the rest.
     size_t height_begin = 0, height_end = 0;
@@ -80,6 +89,8 @@ class SvgDocument {
   // Writes the cover as cut; false when it is to be written whole.
   bool write_cut(const Node& node, const Cut& cut, double margin_y, std::string& out, size_t& kept) const;
   void emit(const Box& cull, double margin_x, double margin_y, std::string& out, size_t& kept) const;
+  // The root user units of the region [x0, x1) x [y0, y1) (root pixels) and `margin` pixels around it.
+  Box cull_of(float x0, float y0, float x1, float y1, float margin) const;
 
   std::string text_;
   float width_ = 0, height_ = 0;

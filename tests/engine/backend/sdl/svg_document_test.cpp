@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -291,6 +292,49 @@ TEST(SvgDocument, BandsFromTheLeftEdgeAreCutShortInTheLeftTilesToo) {
     EXPECT_EQ(occurrences(over_bottom, whole), 0u);
   }
   EXPECT_EQ(occurrences(doc.region(360, 200, 400, 230, 2), whole), 1u);
+}
+
+// A region that shows one plain opaque rectangle alone is known to be its colour, pixel for pixel as the
+// rasteriser paints it; anything else near, a stroke, or an attribute written twice, and it is not.
+TEST(SvgDocument, ARegionUnderOnePlainRectangleAloneIsItsColour) {
+  const std::string sky = layered_sky(false);
+  const SvgDocument doc(sky);
+  const std::optional<uint32_t> ground = doc.solid_colour(100, 260, 140, 290, 2);
+  ASSERT_TRUE(ground.has_value());
+  EXPECT_EQ(*ground, 0xFF5A9E3Cu);
+  const Pixels pixels = rasterise(doc.region(100, 260, 140, 290, 2), 40, 30);
+  ASSERT_GE(pixels.width, 40);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const uint8_t* p = pixels.at(x, y);
+      ASSERT_EQ((uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2], *ground)
+          << x << "," << y;
+    }
+  EXPECT_FALSE(doc.solid_colour(240, 260, 280, 290, 2).has_value());  // the hut stands there
+  EXPECT_FALSE(doc.solid_colour(100, 100, 140, 130, 2).has_value());  // bands under a see-through red
+
+  struct Case {
+    const char* name;
+    std::string body;
+    std::optional<uint32_t> colour;
+  };
+  const Case cases[] = {
+      {"short colour", "<rect width='100' height='100' fill='#aBc'/>", 0xFFAABBCCu},
+      {"under a plain group",
+       "<g transform='translate(-5 0)'><rect width='110' height='100' fill='#123456'/></g>", 0xFF123456u},
+      {"stroked by its group", "<g stroke='#000'><rect width='100' height='100' fill='#123456'/></g>", {}},
+      {"stroked itself", "<rect width='100' height='100' fill='#123456' stroke='#fff'/>", {}},
+      {"height written twice", "<rect width='100' height='100' height='0' fill='#123456'/>", {}},
+      {"a shape over it",
+       "<rect width='100' height='100' fill='#123456'/><circle cx='50' cy='50' r='5'/>",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SvgDocument card("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>" + c.body +
+                           "</svg>");
+    EXPECT_EQ(card.solid_colour(40, 40, 60, 60, 2), c.colour);
+  }
 }
 
 TEST(SvgDocument, OpaqueRectanglesAreThePlainOnesInRootPixels) {
