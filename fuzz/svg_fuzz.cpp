@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)doc.region(0, 0, w / 2, h / 2, 1, &kept);
     (void)doc.region(w / 2, h / 3, w, h, 0, &kept);
     (void)doc.opaque_rectangles();
+    (void)doc.solid_colour(w / 4, h / 4, w / 2, h / 2, 1);
   }
   return 0;
 }
