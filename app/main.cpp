@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
 #if defined(__GLIBC__)
   // Picture tiles come and go in buffers of a quarter megabyte. glibc would raise its mmap threshold past
   // them after the first is freed and take the next ones from the heap, which they leave in pieces: at a
-  // fixed threshold they are mapped and given back whole (2 MB less at the first frame).
+  // fixed threshold they are mapped and given back whole (1-2 MB less at the first frame).
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   std::ios::sync_with_stdio(false);

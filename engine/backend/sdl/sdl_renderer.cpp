@@ -544,7 +544,7 @@ void SdlRenderer::leave_out_hidden() {
     }
     for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) cover_.add(opaque_[k]);
   }
-  // A view the copies paint opaque all over is not cleared first: a tenth of a frame's work in a ride.
+  // A view the copies paint opaque all over is not cleared first: some 7 % of a ride frame's drawing.
   const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
   stats_.cleared = !cover_.holds(view);
 }
