@@ -44,24 +44,26 @@ BENCHMARK(BM_FindMissingName)->Arg(10)->Arg(10000);
 // The landscape looks its pieces up by literal tags every frame ("bg05_1"). A literal is looked up as it is;
 // the second shows what a lookup cost when it first had to make a std::string of the literal. Tags of the
 // landscape's length (6) and a long one, beyond a string's inline buffer.
-void BM_FindByLiteralTag(benchmark::State& state) {
-  eng::World world;
+// A world of 100 objects and the two tagged ones; the tag to look up, by the benchmark's argument.
+const char* with_literal_tags(eng::World& world, const benchmark::State& state) {
   fill(world, 100);
   world.create_object("piece").set_tag("bg05_1");
   world.create_object("long").set_tag("a_tag_longer_than_inline_text");
   const char* tag = state.range(0) ? "a_tag_longer_than_inline_text" : "bg05_1";
   benchmark::DoNotOptimize(tag);
+  return tag;
+}
+
+void BM_FindByLiteralTag(benchmark::State& state) {
+  eng::World world;
+  const char* tag = with_literal_tags(world, state);
   for (auto _ : state) benchmark::DoNotOptimize(world.find_with_tag(tag));
 }
 BENCHMARK(BM_FindByLiteralTag)->Arg(0)->Arg(1);
 
 void BM_FindByLiteralTagThroughATemporaryString(benchmark::State& state) {
   eng::World world;
-  fill(world, 100);
-  world.create_object("piece").set_tag("bg05_1");
-  world.create_object("long").set_tag("a_tag_longer_than_inline_text");
-  const char* tag = state.range(0) ? "a_tag_longer_than_inline_text" : "bg05_1";
-  benchmark::DoNotOptimize(tag);
+  const char* tag = with_literal_tags(world, state);
   for (auto _ : state) benchmark::DoNotOptimize(world.find_with_tag(std::string(tag)));
 }
 BENCHMARK(BM_FindByLiteralTagThroughATemporaryString)->Arg(0)->Arg(1);

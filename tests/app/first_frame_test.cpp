@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/backend/sdl/sdl_renderer.h"
@@ -12,8 +10,6 @@
 #include "tests/app/shipped_content.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(FirstFrame, TheLoadingPanelLeavesOnlyItselfToRasteriseAndTheTitleIsDrawnInFull) {
   ShippedWorld shipped;

@@ -129,6 +129,16 @@ class Seams : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
+  // `scene` of the shipped content on a w x h screen, after its first step; false when it does not load.
+  bool open(eng::World& world, testing_support::FakeDevice& device, const char* scene, int w, int h) {
+    device.attach(world);
+    content.attach(world);
+    world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
+    if (!world.load_scene(scene)) return false;
+    world.step();
+    return true;
+  }
+
   Shot shoot(eng::World& world, eng::PngRenderer& camera) {
     const fs::path file =
         std::getenv("SEAM_KEEP")
@@ -151,15 +161,9 @@ TEST_F(Seams, RailAndWireRunOnAndTheNearestLayerMeetsWithoutALine) {
   for (auto [w, h] : shapes) {
     eng::World world;
     testing_support::FakeDevice device;
-    device.attach(world);
-    content.attach(world);
-    world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
-    ASSERT_TRUE(world.load_scene("MainScene"));
-    world.step();
+    ASSERT_TRUE(open(world, device, "MainScene", w, h));
     landscape_only(world);
-    eng::RenderOptions options;
-    options.content_dir = kShippedContent;
-    eng::PngRenderer camera(w, h, log, options);
+    eng::PngRenderer camera(w, h, log, shipped_render_options(true));
     const eng::Input& in = world.input();
     int track_joins = 0, road_joins = 0;
     // Layer 1's first piece wraps after about 17 s; until its second piece wraps too, one is 0.1 higher.
@@ -222,16 +226,10 @@ TEST_F(Seams, TheTrackLayersStepStaysHiddenBehindTheTrack) {
   for (auto [w, h] : shapes) {
     eng::World world;
     testing_support::FakeDevice device;
-    device.attach(world);
-    content.attach(world);
-    world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
-    ASSERT_TRUE(world.load_scene("MainScene"));
-    world.step();
+    ASSERT_TRUE(open(world, device, "MainScene", w, h));
     landscape_only(world);
     road_and_track_layers_only(world);
-    eng::RenderOptions options;
-    options.content_dir = kShippedContent;
-    eng::PngRenderer camera(w, h, log, options);
+    eng::PngRenderer camera(w, h, log, shipped_render_options(true));
     const eng::Input& in = world.input();
     int joins_seen = 0;
     // From the first piece's wrap until the second's, one piece of the track's layer sits 0.1 higher.
@@ -259,16 +257,10 @@ TEST_F(Seams, NoHairlineAcrossTheSky) {
     for (auto [w, h] : shapes) {
       eng::World world;
       testing_support::FakeDevice device;
-      device.attach(world);
-      content.attach(world);
-      world.input().set_screen_size(static_cast<float>(w), static_cast<float>(h));
-      ASSERT_TRUE(world.load_scene(scene));
-      world.step();
+      ASSERT_TRUE(open(world, device, scene, w, h));
       for (eng::Object* o : world.objects())  // the sky alone
         if (!o->parent() && o->name() != "BG") o->set_shown(false);
-      eng::RenderOptions options;
-      options.content_dir = kShippedContent;
-      eng::PngRenderer camera(w, h, log, options);
+      eng::PngRenderer camera(w, h, log, shipped_render_options(true));
       const Shot s = shoot(world, camera);
       ASSERT_EQ(s.width, w);
       // Down three columns clear of the sun and clouds as far as the hills: a row unlike both the rows

@@ -402,6 +402,11 @@ bool keeps_fill(std::string_view attribute) {
          attribute == "fill" || attribute == "id";
 }
 
+// Whether two boxes meet, edges included: a shape's box and the region it might be drawn into.
+bool touches(const SvgDocument::Box& a, const SvgDocument::Box& b) {
+  return a.x1 >= b.x0 && a.x0 <= b.x1 && a.y1 >= b.y0 && a.y0 <= b.y1;
+}
+
 // "#rgb" or "#rrggbb": one opaque colour.
 bool opaque_colour(std::string_view fill) {
   if (fill.size() != 4 && fill.size() != 7) return false;
@@ -766,11 +771,8 @@ void SvgDocument::emit(const Box& cull, double margin_x, double margin_y, std::s
   };
   const size_t first = first_visible(cull);
   std::vector<size_t> near;
-  for (const size_t c : covers_) {
-    const Box& b = nodes_[c].cover;
-    if (c >= first && b.x1 >= cull.x0 && b.x0 <= cull.x1 && b.y1 >= cull.y0 && b.y0 <= cull.y1)
-      near.push_back(c);
-  }
+  for (const size_t c : covers_)
+    if (c >= first && touches(nodes_[c].cover, cull)) near.push_back(c);
   std::vector<Open> open{{&nodes_[0]}};
   while (!open.empty()) {
     Open& top = open.back();
@@ -790,9 +792,7 @@ void SvgDocument::emit(const Box& cull, double margin_x, double margin_y, std::s
     switch (node.kind) {
       case Node::Kind::Shape:
         if (index < first) break;  // painted over
-        if (node.bounded && (node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 ||
-                             node.box.y0 > cull.y1))
-          break;
+        if (node.bounded && !touches(node.box, cull)) break;
         if (node.covers && near.size() > 1 &&
             write_cut(node, cut_of(index, cull, margin_x, margin_y, near), margin_y, out, kept))
           break;
@@ -833,10 +833,7 @@ std::optional<uint32_t> SvgDocument::solid_colour(float x0, float y0, float x1, 
   for (size_t i = first + 1; i < nodes_.size(); ++i) {
     const Node& node = nodes_[i];
     if (node.kind == Node::Kind::Other) return std::nullopt;
-    if (node.kind == Node::Kind::Shape &&
-        (!node.bounded ||
-         !(node.box.x1 < cull.x0 || node.box.x0 > cull.x1 || node.box.y1 < cull.y0 || node.box.y0 > cull.y1)))
-      return std::nullopt;
+    if (node.kind == Node::Kind::Shape && (!node.bounded || touches(node.box, cull))) return std::nullopt;
   }
   return nodes_[first].argb;
 }

@@ -28,6 +28,16 @@ class VideoDriver {
   std::optional<std::string> old_;
 };
 
+// A 320 x 200 window, not full screen, that closes after `frames` frames.
+WindowOptions small_window(int frames) {
+  WindowOptions options;
+  options.width = 320;
+  options.height = 200;
+  options.fullscreen = false;
+  options.max_frames = frames;
+  return options;
+}
+
 TEST(RunWindow, WithoutADisplayItSaysHowToRunHeadlessAndReturnsItsCode) {
   VideoDriver none("no_such_video_driver");
   World world;
@@ -43,11 +53,7 @@ TEST(RunWindow, WithoutADisplayItSaysHowToRunHeadlessAndReturnsItsCode) {
 TEST(RunWindow, StepsTheWorldAtItsFrameTimeAndSetsTheScreenSize) {
   VideoDriver dummy("dummy");  // a window that needs no display
   World world;
-  WindowOptions options;
-  options.width = 320;
-  options.height = 200;
-  options.fullscreen = false;
-  options.max_frames = 6;
+  const WindowOptions options = small_window(6);
   EXPECT_EQ(run_window(world, options), 0);
   EXPECT_EQ(world.frame(), 6u);
   EXPECT_DOUBLE_EQ(world.time(), 6 * world.clock().frame_time());
@@ -58,11 +64,7 @@ TEST(RunWindow, StepsTheWorldAtItsFrameTimeAndSetsTheScreenSize) {
 TEST(RunWindow, DrawsNoMoreFramesThanWorldSteps) {
   VideoDriver dummy("dummy");  // no vsync: the loop sleeps between steps
   World world;
-  WindowOptions options;
-  options.width = 320;
-  options.height = 200;
-  options.fullscreen = false;
-  options.max_frames = 30;
+  const WindowOptions options = small_window(30);
   ASSERT_EQ(run_window(world, options), 0);
   unsigned long long steps = 0, frames = 0;
   double seconds = 0;
