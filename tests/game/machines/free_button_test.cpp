@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/weak_ref.h"
 #include "game/machines/buttons/MachineGroupButton.h"
 #include "game/machines/buttons/VehicleButton.h"
 #include "tests/game/machines/machine_scene.h"
@@ -211,4 +212,21 @@ TEST_F(FreeButtons, TheRacingCarButtonNeverSendsTheSameCarTwiceInARow) {
   EXPECT_EQ(sent.front(), "f1_0") << "the first accepted press sends entry 0";
   for (size_t i = 1; i < sent.size(); ++i) EXPECT_NE(sent[i], sent[i - 1]);
   EXPECT_EQ(scene.heard("F1"), presses);
+}
+
+// A racing car sent after a slower special car overtakes it; when it leaves past the left edge it takes
+// only itself, and the special car drives on until its own turn to leave.
+TEST_F(FreeButtons, ALeavingRacingCarTakesOnlyItself) {
+  const eng::Prefab* special =
+      scene.tagged("special_car", "F1", "speciale_tap", {{"se", V{scene.clip("toot")}}});
+  const eng::WeakRef slow(&scene.make(*special, {24.9f, -2.7f, 7.5f}));
+  scene.seconds(0.5);
+  const eng::WeakRef fast(&scene.make(*cars[0], {24.9f, -2.7f, 7.5f}));
+  int frames = 0;
+  for (; fast.get() && frames < 600; ++frames) scene.world.step();
+  ASSERT_FALSE(fast.get()) << "the racing car left";
+  ASSERT_TRUE(slow.get()) << "the special car is still on the road";
+  EXPECT_GT(slow.get()->position().x, -30);
+  for (; slow.get() && frames < 1200; ++frames) scene.world.step();
+  EXPECT_FALSE(slow.get()) << "and leaves by itself";
 }
