@@ -176,7 +176,7 @@ TEST_F(WorkingVehicle, ARescaleDuringATrickLeavesTheVehicleHomeAtItsSiblingsScal
     button(row.pulse ? "No_sp_big_BTN" : "sp_big_BTN").onClickAct();
     scene.seconds(5);
     expect_all_home("after the trick");
-    if (!row.pulse) EXPECT_NEAR(group->local_scale().x, 0.03f, 1e-6f) << "grown a step";
+    EXPECT_NEAR(group->local_scale().x, row.pulse ? kRestingScale.x : 0.03f, 1e-6f) << "the rescale took";
     scene.world.destroy(group);
     scene.world.step();
   }
