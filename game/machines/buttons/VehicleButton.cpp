@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/tween/tweens.h"
 #include "game/machines/buttons/bar_drift.h"
+#include "game/machines/buttons/spent_button.h"
 
 using eng::Vec3;
 
@@ -68,8 +69,12 @@ void VehicleButton::grow() {
 }
 
 void VehicleButton::pulse() {
-  if (btn_on != 0) return;
+  if (btn_on != 0) {
+    play_spent(object(), spent_se);
+    return;
+  }
   btn_on = 1;
+  show_spent(object());
   boin_se();
   if (eng::Object* group = find_machine_group(world())) {
     eng::Sequence swell = world().system<eng::Tweens>().sequence();
