@@ -51,6 +51,7 @@ class MachineGroupButton : public eng::Behaviour {
     c.method("onClickAct", &B::onClickAct)
         .method("SetValue2", &B::SetValue2)
         .field("spent_se", &B::spent_se)
+        .require_object("spent_se")
         .partner(kRideController);
     if (d.random_pick)
       c.field("list", &B::list).require_min_size("list", 1).require_tag("list", kMachineGroupTag);

@@ -87,7 +87,7 @@ class VehicleButton : public eng::Behaviour {
         c.partner(kRideController);
         break;
       case VehiclePress::Pulse:
-        c.method("boin_se", &B::boin_se).field("spent_se", &B::spent_se);
+        c.method("boin_se", &B::boin_se).field("spent_se", &B::spent_se).require_object("spent_se");
         break;
       case VehiclePress::BigMachines:
         c.field("bigdump_list", &B::bigdump_list)
