@@ -14,6 +14,7 @@
 #include "engine/media/sprite.h"
 #include "engine/scene/content.h"
 #include "game/machines/buttons/VehicleButton.h"
+#include "game/machines/hataraku_kinkyu_tap.h"
 #include "game/machines/machine_group.h"
 #include "tests/support/fake_device.h"
 
@@ -168,6 +169,23 @@ TEST_P(MachineLayout, EveryGroupStandsOnTheGroundInFrontOfTheTrainAndGrowsUpward
     EXPECT_NEAR(group.local_scale().x, kRestingScale.x, 1e-6f);
     EXPECT_NEAR(group.position().y, g.at.y, 1e-4f) << "the root is back where its button put it";
   }
+}
+
+// The emergency vehicle races off and comes back in from the right at the height it left from, so a grown
+// one keeps its wheels on the ground.
+TEST_P(MachineLayout, AGrownEmergencyVehicleComesBackOnItsGround) {
+  eng::Object& group = place("hataraku_kinkyu", {0, -1.9f, 13});
+  VehicleButton& grow = button("SP_item_BTN", "SP_big");
+  grow.onClickAct();
+  world.step();
+  const float ground = check(group, true, "grown");
+  hataraku_kinkyu_tap& run = *group.get<hataraku_kinkyu_tap>();
+  run.onClickAct();
+  int frames = 0;
+  for (; run.Ikkai() != 0 && frames < 1000; ++frames) world.step();
+  ASSERT_EQ(run.Ikkai(), 0) << "home again";
+  EXPECT_NEAR(check(group, true, "back"), ground, 1e-3f);
+  EXPECT_LT(std::abs(group.position().x), 0.51f);
 }
 
 // The vehicles of a set stand apart: no two tap boxes overlap.
