@@ -26,7 +26,10 @@ void hataraku_kinkyu_tap::Update() {
   if (ikkai == 1) {
     object().translate_local({-0.3f, 0, 0});
     if (p < -18) {
-      object().set_position({18, -1.9f, 13});
+      // Back in from the right at the height and depth it left from: (18, -1.9, 13) where its button put
+      // it, and where a swollen group's root stands, so its ground stays put.
+      const eng::Vec3 at = object().position();
+      object().set_position({18, at.y, at.z});
       ikkai = 2;
     }
   } else if (ikkai == 2 && p > 0) {

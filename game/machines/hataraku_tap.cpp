@@ -31,6 +31,8 @@ void hataraku_tap::Start() {
   anotherScript = find_heart_ledger(world());
   home_group = object().parent();
   originalPosition = object().local_position();
+  home_scale = object().local_scale();
+  home_rotation = object().local_rotation();
 }
 
 Vec3 hataraku_tap::home() const {
@@ -45,11 +47,8 @@ void hataraku_tap::onClickAct() {
 
 void hataraku_tap::play_trick(int r) {
   if (ikkaitap != 0 || r < 0 || r >= kTrickDraws) return;
-  eng::Tweens& tweens = world().system<eng::Tweens>();
-  const Vec3 O = home();
-  const Vec3 d = object().position() - O;
-  if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f)
-    tweens.move(object(), O, 0).ease(eng::Ease::OutBounce).link(object());
+  const Vec3 d = object().position() - home();
+  if (d.x * d.x + d.y * d.y + d.z * d.z >= 1e-10f) go_home(0).ease(eng::Ease::OutBounce).link(object());
   ikkaitap = 1;
   const TrickEntry& entry = kTricks[r];
   switch (entry.trick) {
@@ -103,10 +102,15 @@ void hataraku_tap::MoveUp() {
       .link(object());
 }
 
+eng::Tween hataraku_tap::go_home(float seconds) {
+  eng::Tweens& tweens = world().system<eng::Tweens>();
+  if (object().parent() && object().parent() == home_group.get())
+    return tweens.local_move(object(), originalPosition, seconds);
+  return tweens.move(object(), home(), seconds);
+}
+
 void hataraku_tap::ReturnToOriginalPositionWithBounce() {
-  world().system<eng::Tweens>().move(object(), home(), 0.5f).ease(eng::Ease::OutBounce).on_kill([this] {
-    unlock();
-  });
+  go_home(0.5f).ease(eng::Ease::OutBounce).on_kill([this] { unlock(); });
 }
 
 void hataraku_tap::dash_to(float x) {
@@ -127,7 +131,7 @@ void hataraku_tap::Moveback() {
 }
 
 void hataraku_tap::ReturnToOriginalPosition() {
-  world().system<eng::Tweens>().move(object(), home(), 0.5f).on_kill([this] { unlock(); });
+  go_home(0.5f).on_kill([this] { unlock(); });
 }
 
 void hataraku_tap::JumpAndMove() {
@@ -146,11 +150,18 @@ void hataraku_tap::JumpAndMove() {
 }
 
 void hataraku_tap::WaitAndReturnToOriginalPosition() {
-  world().system<eng::Tweens>().move(object(), home(), 0.5f).on_kill([this] { unlock(); });
+  go_home(0.5f).on_kill([this] { unlock(); });
 }
 
+// The centre hangs in the vehicle's group, at world scale 1 when it is made: the loop swells and shrinks
+// with the group, and a group that goes takes the centre and its vehicle along.
 eng::Object& hataraku_tap::make_rotation_center(const Vec3& at) {
   eng::Object& centre = world().create_object("RotationCenter");
+  if (eng::Object* group = home_group.get()) {
+    centre.set_parent(group, false);
+    const Vec3 s = group->lossy_scale();
+    centre.set_local_scale({s.x != 0 ? 1 / s.x : 1, s.y != 0 ? 1 / s.y : 1, s.z != 0 ? 1 / s.z : 1});
+  }
   centre.set_position(at);
   return centre;
 }
@@ -166,7 +177,15 @@ bool hataraku_tap::detach_from_center() {
     return false;
   }
   object().set_parent(group, true);
+  // Upright and at its siblings' scale, whatever the group did while it hung under the centre.
+  object().set_local_scale(home_scale);
+  object().set_local_rotation(home_rotation);
   return true;
+}
+
+void hataraku_tap::settle_home() {
+  const Vec3 d = object().position() - home();
+  if (d.x * d.x + d.y * d.y >= 1e-8f) go_home(0.2f).link(object());
 }
 
 void hataraku_tap::loop_overhead(float turn) {
@@ -184,6 +203,7 @@ void hataraku_tap::loop_overhead(float turn) {
               .system<eng::Tweens>()
               .jump(object(), {O.x, O.y, kTrickDepth}, 0.5f, 1, 0.5f)
               .ease(eng::Ease::OutBounce)
+              .on_complete([this] { settle_home(); })
               .link(object());
         }
         destroy(centre_ref.get());
@@ -216,21 +236,25 @@ void hataraku_tap::loop_aside(const Vec3& at, float turn, float landing_x) {
               .system<eng::Tweens>()
               .jump(object(), {landing_x, home().y, kTrickDepth}, 0.5f, 1, 0.5f)
               .ease(eng::Ease::OutBounce)
-              .on_complete([this] {
-                const Vec3 O = home();
-                world()
-                    .system<eng::Tweens>()
-                    .move(object(), {O.x, O.y, kTrickDepth}, 0.5f)
-                    .ease(eng::Ease::Linear)
-                    .delay(0.05f)
-                    .link(object());
-              })
+              .on_complete([this] { drive_home(); })
               .link(object());
         }
         destroy(centre_ref.get());
       })
       .on_kill([this] { unlock(); })
       .link(object());
+}
+
+// The last leg of a loop aside: to home's x and y at the trick depth, in the group's space when the vehicle
+// stands in it, so that a group rescaled meanwhile still brings it home.
+void hataraku_tap::drive_home() {
+  eng::Tweens& tweens = world().system<eng::Tweens>();
+  eng::Tween leg =
+      object().parent() && object().parent() == home_group.get()
+          ? tweens.local_move(object(), {originalPosition.x, originalPosition.y, object().local_position().z},
+                              0.5f)
+          : tweens.move(object(), {home().x, home().y, kTrickDepth}, 0.5f);
+  leg.ease(eng::Ease::Linear).delay(0.05f).link(object());
 }
 
 void hataraku_tap::MoveUpAndRotate_3() {

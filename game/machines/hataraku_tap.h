@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/weak_ref.h"
+#include "engine/tween/tween.h"
 
 class Audio_Controller;
 class heart_controller_Script;
@@ -15,8 +16,9 @@ struct Prefab;
 // accepted tap has a 1-in-20 chance to release a heart.
 //
 // Home is kept in the space of the group the vehicle stands in, so a swollen or shrunk group takes its
-// vehicles' homes along. A loop hangs the vehicle under its centre for a moment and then puts it back under
-// its group; if the group was replaced meanwhile, the vehicle goes with it.
+// vehicles' homes along, and the return moves follow it there. A loop hangs the vehicle under a centre
+// inside its group for a moment and then puts it back, at its own scale; a group replaced meanwhile takes
+// the centre and the vehicle with it.
 class hataraku_tap : public eng::Behaviour {
  public:
   enum class Trick {
@@ -84,11 +86,19 @@ class hataraku_tap : public eng::Behaviour {
   // vehicle).
   bool detach_from_center();
   void unlock() { ikkaitap = 0; }
+  // Home over some seconds, in the group's space while the vehicle stands in it: the move follows the
+  // group if it is rescaled meanwhile.
+  eng::Tween go_home(float seconds);
+  // A short move home if the vehicle landed off it (its group was rescaled during the landing).
+  void settle_home();
+  void drive_home();
 
   heart_controller_Script* anotherScript = nullptr;
   int ikkai2 = 0;
   int ikkaitap = 0;
   eng::Vec3 originalPosition;  // in the home group's space
   Audio_Controller* SE_script = nullptr;
-  eng::WeakRef home_group;  // the parent the vehicle had when it started
+  eng::WeakRef home_group;        // the parent the vehicle had when it started
+  eng::Vec3 home_scale{1, 1, 1};  // its local scale and rotation there
+  eng::Vec3 home_rotation;
 };

@@ -2,20 +2,35 @@
 
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/sequence.h"
 
 namespace eng {
 class Animator;
-}
+}  // namespace eng
 
 // The machine group: the one scene object tagged "jukys" (heavy machinery, a set of working vehicles, a big
 // machine or the emergency working vehicle). Its root rests at a tiny scale with no depth scale, its
 // children scaled up to match, so that the grow and pulse buttons can swell the whole group.
 inline constexpr const char* kMachineGroupTag = "jukys";
 inline constexpr eng::Vec3 kRestingScale{0.01562f, 0.01562f, 0};
+// A group's root stands where its buttons place it, above or below the ground its pictures stand on; an
+// empty child of this name marks that ground. The group grows and shrinks about it, so what it shows keeps
+// its feet on the ground at every size. A group without the mark grows about its root.
+inline constexpr const char* kGroundMark = "ground";
 
 inline eng::Object* find_machine_group(eng::World& world) {
   return world.find_with_tag(kMachineGroupTag);
 }
+
+// The world height of the root at which the group, drawn at `scale`, keeps its ground where it is now.
+float machine_group_height_at(const eng::Object& group, float scale);
+// Sets the group's scale (x and y; z stays 0) about its ground, at once.
+void scale_machine_group(eng::Object& group, float scale);
+// Adds to a sequence a scale of the group to `scale` about its ground over `seconds`, with `ease`: the
+// root's height follows the scale on the same curve, so the ground stays put on every frame.
+eng::Sequence append_machine_group_scale(eng::Sequence sequence, eng::Object& group, float scale,
+                                         float seconds, eng::Ease ease);
 
 // A machine's own animator: on its root, else on the first part below it that has one (the root rests at
 // the tiny scale and draws nothing itself, so the moving part carries the animation).

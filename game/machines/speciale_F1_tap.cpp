@@ -12,10 +12,6 @@ void speciale_F1_tap::honk() {
   if (SE_script) SE_script->pui_se();
 }
 
-void speciale_F1_tap::leave() {
-  destroy(find_with_tag("F1"));
-}
-
 REGISTER_BEHAVIOUR(speciale_F1_tap) {
   PassingCar::describe(c);
   c.partner(kSoundBoard);

@@ -4,8 +4,8 @@
 
 class Audio_Controller;
 
-// A racing car: the fastest of the passing cars. Past the left edge it removes the racing car found by the
-// tag "F1" (with two on the road, the first one made).
+// A racing car: the fastest of the passing cars. Past the left edge it removes itself, never another car
+// tagged "F1" that is still on the road.
 class speciale_F1_tap : public PassingCar {
  public:
   static const PassingCarDesign kDesign;
@@ -15,7 +15,6 @@ class speciale_F1_tap : public PassingCar {
 
  protected:
   void honk() override;
-  void leave() override;
 
  private:
   Audio_Controller* SE_script = nullptr;

@@ -225,6 +225,17 @@ Buffer depart_hold() {
   });
 }
 
+// A spent button tapped again: one soft, muffled "puh" sinking a little, quieter than any button that works.
+Buffer nothing_more() {
+  Noise noise(seed_for("nothing_more"), to_samples(0.26));
+  Svf felt;
+  return render(0.26, [&](double t) {
+    const double puh = std::sin(kTwoPi * (290 * t - 120 * t * t)) * hit(t, 0.006, 0.07);
+    const double breath = felt.lowpass(noise.next(), 500, 0.7) * hit(t, 0.004, 0.03);
+    return static_cast<float>(0.8 * puh + 0.35 * breath);
+  });
+}
+
 // The UFO bursting: a soft low "pon", a puff of air and sparkling pings scattering upwards.
 Buffer ufo_bakuha() {
   Noise noise(seed_for("ufo_bakuha"), to_samples(0.9));
@@ -288,6 +299,9 @@ std::vector<ClipRecipe> toy_clips() {
        "`se_off` of `Shuppatsu_BTN` (the depart button: the train sets off)", false, 1, depart_go},
       {"depart_hold", "two soft wooden notes coming down \"pon-pon\"",
        "`se_on` of `Shuppatsu_BTN` (the depart button: the train is held)", false, 1, depart_hold},
+      {"nothing_more", "soft muffled \"puh\" sinking a little: nothing more to come",
+       "`spent_se` of the bar's buttons that work once, tapped again after their one press", false, 0.6,
+       nothing_more},
   };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/media/audio.h"
 #include "game/machines/buttons/bar_drift.h"
+#include "game/machines/buttons/spent_button.h"
 
 void MachineGroupButton::Awake() {
   if (!design_.own_sparkle) SE_script = find_sound_board(world());
@@ -20,7 +21,10 @@ void MachineGroupButton::Update() {
 }
 
 void MachineGroupButton::onClickAct() {
-  if (btn_on > 0) return;
+  if (btn_on > 0) {
+    play_spent(object(), spent_se);
+    return;
+  }
   const eng::Prefab* group = jyukys;
   int r = car_list;
   if (design_.random_pick) {
@@ -40,6 +44,7 @@ void MachineGroupButton::onClickAct() {
   world().instantiate(*group, design_.place);
   if (anim) anim->SetBool("tap_jyukys", true);
   btn_on = 1;
+  show_spent(object());
 }
 
 void MachineGroupButton::SetValue2(int value) {

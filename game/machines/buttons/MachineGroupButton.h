@@ -23,7 +23,8 @@ struct MachineGroupDesign {
 
 // A free button of the bar that replaces the machine group with a new one at resting size (a set of working
 // vehicles, the emergency working vehicle, or resting heavy machinery), with a sparkle. It works once, and
-// drifts up the bar until it leaves the top. A press with no group to create is ignored.
+// drifts up the bar until it leaves the top. A press with no group to create is ignored. Once spent it
+// looks spent, and a tap gives only the soft `spent_se`.
 //
 // hataraku_BTN, hataraku_random_BTN, jyukys_BTN and jyukys_BTN2 are this design.
 class MachineGroupButton : public eng::Behaviour {
@@ -32,6 +33,7 @@ class MachineGroupButton : public eng::Behaviour {
   const eng::Prefab* jyukys = nullptr;
   std::vector<const eng::Prefab*> list;
   const eng::AudioClip* kirakirarinn = nullptr;
+  const eng::AudioClip* spent_se = nullptr;  // the soft "nothing more" of a tap once it is spent
 
   void Awake() override;
   void Start() override;
@@ -46,7 +48,11 @@ class MachineGroupButton : public eng::Behaviour {
   template <class T>
   static void describe(eng::ClassBuilder<T>& c, const MachineGroupDesign& d) {
     using B = MachineGroupButton;
-    c.method("onClickAct", &B::onClickAct).method("SetValue2", &B::SetValue2).partner(kRideController);
+    c.method("onClickAct", &B::onClickAct)
+        .method("SetValue2", &B::SetValue2)
+        .field("spent_se", &B::spent_se)
+        .require_object("spent_se")
+        .partner(kRideController);
     if (d.random_pick)
       c.field("list", &B::list).require_min_size("list", 1).require_tag("list", kMachineGroupTag);
     else

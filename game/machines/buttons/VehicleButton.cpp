@@ -4,6 +4,7 @@
 #include "engine/core/prefab.h"
 #include "engine/tween/tweens.h"
 #include "game/machines/buttons/bar_drift.h"
+#include "game/machines/buttons/spent_button.h"
 
 using eng::Vec3;
 
@@ -62,21 +63,23 @@ void VehicleButton::grow() {
   if (at < 0 || at > 2) return;
   const Step& step = kSteps[at];
   if (SE_script) step.sparkle ? SE_script->kirakira_se() : SE_script->boin_se();
-  group->set_local_scale({step.scale, step.scale, 0});
+  scale_machine_group(*group, step.scale);
   ride->SetBig_reset((at + 1) % 3);
   set_flag();
 }
 
 void VehicleButton::pulse() {
-  if (btn_on != 0) return;
+  if (btn_on != 0) {
+    play_spent(object(), spent_se);
+    return;
+  }
   btn_on = 1;
+  show_spent(object());
   boin_se();
   if (eng::Object* group = find_machine_group(world())) {
-    eng::Tweens& tweens = world().system<eng::Tweens>();
-    tweens.sequence()
-        .append(tweens.scale(*group, {0.05f, 0.05f, 0}, 1.5f).ease(eng::Ease::OutBounce))
-        .interval(1)
-        .append(tweens.scale(*group, kRestingScale, 1.5f).ease(eng::Ease::OutExpo));
+    eng::Sequence swell = world().system<eng::Tweens>().sequence();
+    swell = append_machine_group_scale(swell, *group, 0.05f, 1.5f, eng::Ease::OutBounce).interval(1);
+    append_machine_group_scale(swell, *group, kRestingScale.x, 1.5f, eng::Ease::OutExpo);
   }
   set_flag();
 }
@@ -136,7 +139,7 @@ void VehicleButton::restore() {
   switch (design_.press) {
     case VehiclePress::Grow:
       // Big_reset keeps its value: the next period's first press goes on from it.
-      if (eng::Object* group = find_machine_group(world())) group->set_local_scale(kRestingScale);
+      if (eng::Object* group = find_machine_group(world())) scale_machine_group(*group, kRestingScale.x);
       break;
     case VehiclePress::BigMachines:
       destroy(find_machine_group(world()));

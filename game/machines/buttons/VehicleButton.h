@@ -9,6 +9,7 @@
 
 namespace eng {
 class Animator;
+struct AudioClip;
 struct Prefab;
 }  // namespace eng
 
@@ -52,6 +53,7 @@ class VehicleButton : public eng::Behaviour {
   const eng::Prefab* jyukys = nullptr;  // the resting group the big machines give way to at the end
   std::vector<const eng::Prefab*> bigtrailer;
   std::vector<const eng::Prefab*> F1_list;
+  const eng::AudioClip* spent_se = nullptr;  // the pulse's soft "nothing more" once it is spent
 
   void Awake() override;
   void Start() override;
@@ -85,7 +87,7 @@ class VehicleButton : public eng::Behaviour {
         c.partner(kRideController);
         break;
       case VehiclePress::Pulse:
-        c.method("boin_se", &B::boin_se);
+        c.method("boin_se", &B::boin_se).field("spent_se", &B::spent_se).require_object("spent_se");
         break;
       case VehiclePress::BigMachines:
         c.field("bigdump_list", &B::bigdump_list)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/weak_ref.h"
+#include "engine/media/sprite.h"
+#include "engine/tween/tweens.h"
 #include "game/machines/buttons/MachineGroupButton.h"
 #include "game/machines/buttons/VehicleButton.h"
 #include "tests/game/machines/machine_scene.h"
@@ -211,4 +214,72 @@ TEST_F(FreeButtons, TheRacingCarButtonNeverSendsTheSameCarTwiceInARow) {
   EXPECT_EQ(sent.front(), "f1_0") << "the first accepted press sends entry 0";
   for (size_t i = 1; i < sent.size(); ++i) EXPECT_NE(sent[i], sent[i - 1]);
   EXPECT_EQ(scene.heard("F1"), presses);
+}
+
+// A racing car sent after a slower special car overtakes it; when it leaves past the left edge it takes
+// only itself, and the special car drives on until its own turn to leave.
+TEST_F(FreeButtons, ALeavingRacingCarTakesOnlyItself) {
+  const eng::Prefab* special =
+      scene.tagged("special_car", "F1", "speciale_tap", {{"se", V{scene.clip("toot")}}});
+  const eng::WeakRef slow(&scene.make(*special, {24.9f, -2.7f, 7.5f}));
+  scene.seconds(0.5);
+  const eng::WeakRef fast(&scene.make(*cars[0], {24.9f, -2.7f, 7.5f}));
+  int frames = 0;
+  for (; fast.get() && frames < 600; ++frames) scene.world.step();
+  ASSERT_FALSE(fast.get()) << "the racing car left";
+  ASSERT_TRUE(slow.get()) << "the special car is still on the road";
+  EXPECT_GT(slow.get()->position().x, -30);
+  for (; slow.get() && frames < 1200; ++frames) scene.world.step();
+  EXPECT_FALSE(slow.get()) << "and leaves by itself";
+}
+
+// The buttons that work once look spent after their press (greyed and dimmed), and a tap on a spent button
+// plays only the soft "nothing more": no group, no tween, no flag, no other sound.
+TEST_F(FreeButtons, ASpentButtonLooksSpentAndAnswersWithASoftNothingMore) {
+  const eng::AudioClip* nothing_more = scene.clip("nothing_more");
+  const std::vector<const eng::Prefab*> pick{vehicles};
+  for (const char* cls :
+       {"hataraku_BTN", "hataraku_random_BTN", "jyukys_BTN", "jyukys_BTN2", "No_sp_big_BTN"}) {
+    SCOPED_TRACE(cls);
+    const std::string c = cls;
+    eng::Object& b =
+        c == "No_sp_big_BTN"         ? button(c, {{"spent_se", V{nothing_more}}})
+        : c == "hataraku_random_BTN" ? button(c, {{"list", V{pick}}, {"spent_se", V{nothing_more}}})
+        : c == "jyukys_BTN2"         ? button(c, {{"jyukys", V{vehicles}},
+                                                  {"kirakirarinn", V{scene.clip("chime")}},
+                                                  {"spent_se", V{nothing_more}}})
+                                     : button(c, {{"jyukys", V{vehicles}}, {"spent_se", V{nothing_more}}});
+    const eng::Color fresh = b.sprite()->color;
+    EXPECT_EQ(fresh, eng::Color{}) << "a fresh button shows its picture as drawn";
+    auto press = [&] {
+      if (auto* g = b.get<MachineGroupButton>()) g->onClickAct();
+      if (auto* v = b.get<VehicleButton>()) v->onClickAct();
+    };
+    press();
+    scene.world.step();
+    EXPECT_EQ(scene.heard("nothing_more"), 0) << "the first press works";
+    const eng::Color spent = b.sprite()->color;
+    EXPECT_LT(spent.r, 0.7f);
+    EXPECT_LT(spent.a, 1.0f);
+    EXPECT_TRUE(spent.r == spent.g && spent.g == spent.b) << "grey";
+
+    scene.seconds(4.2);  // the pulse over
+    eng::Object* now = group();
+    const eng::Vec3 scale = now ? now->local_scale() : eng::Vec3{};
+    const size_t tweens = scene.world.system<eng::Tweens>().running_count();
+    scene.world.clear_played_sounds();
+    press();
+    press();
+    scene.world.step();
+    EXPECT_EQ(scene.sounds(), (std::vector<std::string>{"nothing_more", "nothing_more"}));
+    EXPECT_EQ(group(), now) << "no new group";
+    if (now) {
+      EXPECT_TRUE(near(now->local_scale(), scale, 1e-7f)) << "no second pulse";
+    }
+    EXPECT_EQ(scene.world.system<eng::Tweens>().running_count(), tweens);
+    EXPECT_EQ(b.sprite()->color, spent);
+    scene.world.destroy(&b);
+    scene.world.step();
+    scene.world.clear_played_sounds();
+  }
 }

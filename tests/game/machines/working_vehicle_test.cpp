@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/core/random.h"
 #include "engine/tween/tweens.h"
+#include "game/machines/buttons/VehicleButton.h"
 #include "game/machines/hataraku_tap.h"
 #include "tests/game/machines/machine_scene.h"
 
@@ -20,6 +22,34 @@ class WorkingVehicle : public ::testing::Test {
   eng::Object& place_group(eng::Vec3 at = {0, -1.9f, 13}) {
     group = &scene.make(*group_template, at);
     return *group->children().front();
+  }
+
+  // A grow (special) or pulse (free) button, started.
+  VehicleButton& button(const std::string& cls) {
+    MachineScene::Builder b(cls);
+    b.sprite().behaviour(cls, {});
+    eng::Object& o = scene.world.instantiate(*scene.keep(std::move(b)), {3, 2, 0});
+    scene.world.step();
+    return *o.get<VehicleButton>();
+  }
+
+  // Every vehicle of the group at rest: home, upright, at its siblings' scale, in its group.
+  void expect_all_home(const std::string& moment) {
+    ASSERT_TRUE(group);
+    for (eng::Object* v : group->children()) {
+      hataraku_tap* tap = v->get<hataraku_tap>();
+      if (!tap) continue;
+      EXPECT_EQ(tap->Ikkaitap(), 0) << moment << ": " << v->name();
+      EXPECT_TRUE(near(v->position(), tap->home(), 1e-3f))
+          << moment << ": " << v->name() << " at " << v->position().x << ", " << v->position().y << " not "
+          << tap->home().x << ", " << tap->home().y;
+      EXPECT_NEAR(v->lossy_scale().x, group->lossy_scale().x * MachineScene::kUp, 1e-3f)
+          << moment << ": " << v->name() << "'s scale";
+      EXPECT_NEAR(v->lossy_scale().y, group->lossy_scale().y * MachineScene::kUp, 1e-3f)
+          << moment << ": " << v->name() << "'s scale";
+      EXPECT_EQ(std::fmod(v->world_rotation_z(), 360.0f), 0) << moment << ": " << v->name() << " upright";
+    }
+    EXPECT_TRUE(scene.live_named("RotationCenter").empty()) << moment;
   }
 
   MachineScene scene;
@@ -107,8 +137,8 @@ TEST_F(WorkingVehicle, HomeFollowsTheGroupWhenItIsRescaled) {
       << v.position().x << ", " << v.position().y;
 }
 
-// A group replaced while one of its vehicles hangs under a rotation centre takes that vehicle with it: none
-// is left behind at the scene root, still tappable.
+// A group replaced while one of its vehicles hangs under a rotation centre takes that vehicle with it at
+// once: none is left circling over the new group, nor driving off to a home read in the gone group's space.
 TEST_F(WorkingVehicle, AVehicleMidLoopGoesWithItsReplacedGroup) {
   for (int r : {3, 4, 6, 7}) {
     SCOPED_TRACE("trick " + std::to_string(r));
@@ -117,9 +147,63 @@ TEST_F(WorkingVehicle, AVehicleMidLoopGoesWithItsReplacedGroup) {
     scene.seconds(0.2);
     ASSERT_NE(v.parent(), group) << "hangs under its centre";
     scene.world.destroy(group);
-    scene.seconds(2);
+    scene.world.step();
     EXPECT_TRUE(scene.live_named("vehicle_0").empty());
     EXPECT_TRUE(scene.live_named("RotationCenter").empty());
+  }
+}
+
+// A grow step or a pulse that rescales the group while a vehicle loops, lands or drives home: the vehicle
+// ends at its home, at its siblings' scale (it once kept the scale it had under the centre, 0.34 to 1.94 of
+// theirs, and a return read its home once and stopped at x -5.31 instead of -4.6).
+TEST_F(WorkingVehicle, ARescaleDuringATrickLeavesTheVehicleHomeAtItsSiblingsScale) {
+  group_template = scene.vehicle_group("hataraku_set", {{-4.6f, 0, 0}, {-1.6f, 0, 0}, {1.4f, 0, 0}});
+  struct Row {
+    int trick;
+    double rescale_after;  // seconds into the trick
+    bool pulse;            // else a grow step
+  };
+  const Row rows[] = {{3, 0.2, true},  {4, 0.7, false}, {6, 0.2, true},  {7, 0.3, false},
+                      {3, 1.6, false}, {6, 0.7, false}, {1, 0.7, false}, {0, 0.1, false},
+                      {2, 1.3, false}, {5, 0.6, true},  {7, 0.8, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("trick " + std::to_string(row.trick) + " rescaled after " +
+                 std::to_string(row.rescale_after));
+    eng::Object& v = place_group();
+    scene.ride->SetBig_reset(0);
+    v.get<hataraku_tap>()->play_trick(row.trick);
+    scene.seconds(row.rescale_after);
+    button(row.pulse ? "No_sp_big_BTN" : "sp_big_BTN").onClickAct();
+    scene.seconds(5);
+    expect_all_home("after the trick");
+    EXPECT_NEAR(group->local_scale().x, row.pulse ? kRestingScale.x : 0.03f, 1e-6f) << "the rescale took";
+    scene.world.destroy(group);
+    scene.world.step();
+  }
+}
+
+// Random play on one set: tricks on every vehicle, grow steps and pulses at random moments; whenever the
+// tricks are over, every vehicle is home at its siblings' scale.
+TEST_F(WorkingVehicle, AfterAnyMixOfTricksGrowAndPulseEveryVehicleEndsHome) {
+  group_template =
+      scene.vehicle_group("hataraku_set", {{-4.6f, 0, 0}, {-1.6f, 0, 0}, {1.4f, 0, 0}, {4.4f, 0, 0}});
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    eng::Random dice(seed);
+    place_group();
+    std::vector<eng::Object*> vehicles(group->children().begin(), group->children().end());
+    for (int moment = 0; moment < 40; ++moment) {
+      const int what = dice.range(0, 10);
+      if (what < 7)
+        vehicles[static_cast<size_t>(dice.range(0, 4))]->get<hataraku_tap>()->onClickAct();
+      else
+        button(what == 9 ? "No_sp_big_BTN" : "sp_big_BTN").onClickAct();
+      scene.seconds(dice.range(1, 40) / 60.0 * 3);
+    }
+    scene.seconds(6);
+    expect_all_home("at rest");
+    scene.world.destroy(group);
+    scene.world.step();
   }
 }
 
