@@ -22,11 +22,11 @@ void AdGDPR::GetValue_00() {
   gdpr_Off = Admod && Admod->Gdpr_Off();
 }
 
-// The debug settings (a pretended region and the developers' test devices) go only with test ads: a player's
+// Every player is taken to be a child: the under-age tag is always set. The debug settings (a pretended region and the developers' test devices) go only with test ads: a player's
 // device must be asked as where it really is.
 eng::ConsentRequestParameters AdGDPR::request_parameters() {
   eng::ConsentRequestParameters parameters;
-  parameters.tag_for_under_age_of_consent = false;
+  parameters.tag_for_under_age_of_consent = true;
   const eng::Settings& settings = app_settings(world());
   if (settings.test_ads) {
     parameters.debug.geography = eng::DebugGeography::EEA;

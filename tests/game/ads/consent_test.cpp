@@ -101,7 +101,7 @@ TEST_F(Consent, DebugSettingsGoOnlyWithTestAds) {
   run_seconds(1);
   ASSERT_EQ(consent.updates().size(), 1u);
   const eng::ConsentRequestParameters& player = consent.updates()[0].parameters;
-  EXPECT_FALSE(player.tag_for_under_age_of_consent);
+  EXPECT_TRUE(player.tag_for_under_age_of_consent);
   EXPECT_EQ(player.debug.geography, eng::DebugGeography::Disabled);
   EXPECT_TRUE(player.debug.test_device_ids.empty());
 
@@ -110,7 +110,7 @@ TEST_F(Consent, DebugSettingsGoOnlyWithTestAds) {
   run_seconds(1);
   ASSERT_EQ(consent.updates().size(), 2u);
   const eng::ConsentRequestParameters& test = consent.updates()[1].parameters;
-  EXPECT_FALSE(test.tag_for_under_age_of_consent);
+  EXPECT_TRUE(test.tag_for_under_age_of_consent);
   EXPECT_EQ(test.debug.geography, eng::DebugGeography::EEA);
   EXPECT_EQ(test.debug.test_device_ids, settings.consent_test_devices);
 }
