@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/settings.h"
 #include "game/ads/AdGDPR.h"
 #include "game/common/partners.h"
+#include "game/menus/ParentalGatePanel.h"
 #include "tests/support/fake_device.h"
 #include "tests/support/prefab_builder.h"
 
@@ -42,25 +44,36 @@ class MenusFixture : public ::testing::Test {
     return &templates.back();
   }
 
-  // The parental gate: a question, three answers bound to onClickAnswer(k), the way back.
+  // The parental gate: a question, the typed answer and ten keys bound to onClickKey(k) on a pad, OK, the
+  // panel (a tap beside the keys is onClickMiss) and the way back.
   const eng::Prefab* gate_template() {
     Builder gate("Gate");
     gate.tag("parental_gate");
+    auto bind = [&gate](int node, const char* method, std::optional<long long> argument = std::nullopt) {
+      gate.at(node).tap("ParentalGatePanel", method);
+      gate.prefab().nodes[static_cast<size_t>(node)].tap->target = eng::NodeRef{0};
+      if (argument) gate.prefab().nodes[static_cast<size_t>(node)].tap->argument = V{*argument};
+    };
+    bind(gate.node("Frame", 0), "onClickMiss");
     const int question = gate.node("Question", 0);
     gate.text();
-    std::vector<eng::NodeRef> answers;
-    for (int k = 0; k < 3; ++k) {
-      const int a = gate.node("Answer" + std::to_string(k), 0);
-      gate.text().tap("ParentalGatePanel", "onClickAnswer");
-      gate.prefab().nodes[static_cast<size_t>(a)].tap->target = eng::NodeRef{0};
-      gate.prefab().nodes[static_cast<size_t>(a)].tap->argument = V{static_cast<long long>(k)};
-      answers.push_back({a});
+    const int pad = gate.node("Pad", 0);
+    const int entry = gate.node("Entry", pad);
+    gate.text();
+    std::vector<eng::NodeRef> keys;
+    for (int k = 0; k < 10; ++k) {
+      const int key = gate.node("Key" + std::to_string(k), pad);
+      bind(key, "onClickKey", k);
+      keys.push_back({key});
     }
-    const int back = gate.node("BackBtn", 0);
-    gate.tap("ParentalGatePanel", "onClickBack");
-    gate.prefab().nodes[static_cast<size_t>(back)].tap->target = eng::NodeRef{0};
-    gate.at(0).behaviour("ParentalGatePanel",
-                         {{"question", V{eng::NodeRef{question}}}, {"answers", V{answers}}});
+    const int ok = gate.node("OkBtn", pad);
+    bind(ok, "onClickOk");
+    bind(gate.node("BackBtn", 0), "onClickBack");
+    gate.at(0).behaviour("ParentalGatePanel", {{"question", V{eng::NodeRef{question}}},
+                                               {"entry", V{eng::NodeRef{entry}}},
+                                               {"pad", V{eng::NodeRef{pad}}},
+                                               {"keys", V{keys}},
+                                               {"ok", V{eng::NodeRef{ok}}}});
     return keep(std::move(gate));
   }
 
@@ -101,10 +114,13 @@ class MenusFixture : public ::testing::Test {
     world->step();
   }
   void tap(const std::string& name) { tap(world->find(name)); }
-  // Answers the open gate as an adult (true) or a child (false) would, once it has started.
+  // Answers the open gate as an adult (true) or a child (false) would, once it has started: its keys in
+  // turn, a frame each.
   void answer_gate(bool pass) {
     world->step();
-    tap(world->system<eng::ParentalGates>().answer_button(pass));
+    const std::vector<eng::Object*> keys = world->system<eng::ParentalGates>().answer_taps(pass);
+    ASSERT_FALSE(keys.empty()) << "no gate asks a question";
+    for (eng::Object* key : keys) tap(key);
   }
 
   // The links asked for since the scene was built.
