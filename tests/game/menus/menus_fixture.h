@@ -4,7 +4,6 @@
 
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "game/common/partners.h"
 #include "game/menus/ParentalGatePanel.h"
 #include "tests/support/fake_device.h"
+#include "tests/support/parental_gate_template.h"
 #include "tests/support/prefab_builder.h"
 
 // A scene with what the menus and the review prompt look up: the sound board, language flag, link settings
@@ -44,37 +44,9 @@ class MenusFixture : public ::testing::Test {
     return &templates.back();
   }
 
-  // The parental gate: a question, the typed answer and ten keys bound to onClickKey(k) on a pad, OK, the
-  // panel (a tap beside the keys is onClickMiss) and the way back.
   const eng::Prefab* gate_template() {
-    Builder gate("Gate");
-    gate.tag("parental_gate");
-    auto bind = [&gate](int node, const char* method, std::optional<long long> argument = std::nullopt) {
-      gate.at(node).tap("ParentalGatePanel", method);
-      gate.prefab().nodes[static_cast<size_t>(node)].tap->target = eng::NodeRef{0};
-      if (argument) gate.prefab().nodes[static_cast<size_t>(node)].tap->argument = V{*argument};
-    };
-    bind(gate.node("Frame", 0), "onClickMiss");
-    const int question = gate.node("Question", 0);
-    gate.text();
-    const int pad = gate.node("Pad", 0);
-    const int entry = gate.node("Entry", pad);
-    gate.text();
-    std::vector<eng::NodeRef> keys;
-    for (int k = 0; k < 10; ++k) {
-      const int key = gate.node("Key" + std::to_string(k), pad);
-      bind(key, "onClickKey", k);
-      keys.push_back({key});
-    }
-    const int ok = gate.node("OkBtn", pad);
-    bind(ok, "onClickOk");
-    bind(gate.node("BackBtn", 0), "onClickBack");
-    gate.at(0).behaviour("ParentalGatePanel", {{"question", V{eng::NodeRef{question}}},
-                                               {"entry", V{eng::NodeRef{entry}}},
-                                               {"pad", V{eng::NodeRef{pad}}},
-                                               {"keys", V{keys}},
-                                               {"ok", V{eng::NodeRef{ok}}}});
-    return keep(std::move(gate));
+    templates.push_back(testing_support::parental_gate_prefab());
+    return &templates.back();
   }
 
   const eng::Prefab* notice_template() {
@@ -118,9 +90,7 @@ class MenusFixture : public ::testing::Test {
   // turn, a frame each.
   void answer_gate(bool pass) {
     world->step();
-    const std::vector<eng::Object*> keys = world->system<eng::ParentalGates>().answer_taps(pass);
-    ASSERT_FALSE(keys.empty()) << "no gate asks a question";
-    for (eng::Object* key : keys) tap(key);
+    ASSERT_TRUE(testing_support::answer_parental_gate(*world, pass)) << "no gate asks a question";
   }
 
   // The links asked for since the scene was built.
