@@ -101,10 +101,10 @@ std::string developer_btn() {
   return s.str();
 }
 
-// The gate: an adult's task, so a grown-up and a padlock in the header; the question and answers below.
+// The gate: an adult's task, so a grown-up and a padlock in the header; the question and number pad below.
 std::string gate_panel() {
-  Svg s(1000, 640);
-  panel(s, 10, 10, 980, 620, c(0xfffdf5), c(0x5b6270), 48);
+  Svg s(1000, 760);
+  panel(s, 10, 10, 980, 740, c(0xfffdf5), c(0x5b6270), 48);
   s.path(rounded_rect(50, 40, 900, 96, 38, 38, 38, 38), Style::fill_of(c(0xe6e9ee)));
   s.rect(86, 84, 44, 36, Style::fill_of(c(0xf5b700)).outlined(c(0xc98f00), 3), 6);
   s.path(Path().move(96, 84).line(96, 72).arc(12, 12, false, true, 120, 72).line(120, 84),
