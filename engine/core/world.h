@@ -125,8 +125,8 @@ class World {
   void queue_tap_at_pixel(float px, float py);
   void queue_tap(Object& object);
   // Immediate dispatch (used by the input step); returns the object whose handler ran. A tap target without a
-  // handler catches the tap and nothing runs (null). Within the input step, objects that came on screen during
-  // it are passed over (as if not there).
+  // handler catches the tap and nothing runs (null). Within the input step, objects that came on screen
+  // during it are passed over (as if not there).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
 

@@ -241,7 +241,8 @@ std::shared_ptr<BannerView> FakeAds::create_banner_view(Behaviour& owner, const 
 }
 
 void FakeAds::load_banner(Banner& banner, const AdRequest& request) {
-  loads_.push_back({AdKind::Banner, banner.record_->unit_id, request.keywords, banner.world_.frame(), request});
+  loads_.push_back(
+      {AdKind::Banner, banner.record_->unit_id, request.keywords, banner.world_.frame(), request});
   report(banner.world_, AdKind::Banner, "load", banner.record_->unit_id, request_details(request));
   LoadOutcome outcome = take_load(AdKind::Banner);
   std::weak_ptr<Banner> weak = banner.weak_from_this();

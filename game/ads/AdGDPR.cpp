@@ -23,8 +23,9 @@ void AdGDPR::GetValue_00() {
   gdpr_Off = Admod && Admod->Gdpr_Off();
 }
 
-// Every player is taken to be a child: the under-age tag is always set. The debug settings (a pretended region and the developers' test devices) go only with test ads: a player's
-// device must be asked as where it really is.
+// Every player is taken to be a child: the under-age tag is always set. The debug settings (a pretended
+// region and the developers' test devices) go only with test ads: a player's device must be asked as where it
+// really is.
 eng::ConsentRequestParameters AdGDPR::request_parameters() {
   eng::ConsentRequestParameters parameters;
   parameters.tag_for_under_age_of_consent = true;

@@ -16,13 +16,12 @@ void Gdpr_btn::onClickAct() {
   // does. A refused gate changes nothing and leaves the menu open.
   eng::WeakBehaviour<AdGDPR> consent = AdGDPRController;
   eng::World* w = &world();
-  ask_grown_up(
-      world(),
-      [consent, w] {
-        if (AdGDPR* flow = consent.get()) flow->LoadAndShowConsentForm();
-        w->destroy(w->find_with_tag("Set_menu"));
-      },
-      {});
+  ask_grown_up(world(),
+               [consent, w] {
+                 if (AdGDPR* flow = consent.get()) flow->LoadAndShowConsentForm();
+                 w->destroy(w->find_with_tag("Set_menu"));
+               },
+               {});
 }
 
 REGISTER_BEHAVIOUR(Gdpr_btn) {

@@ -22,9 +22,9 @@ class ParentalGatePanel : public eng::Behaviour {
   eng::TextLabel* hint = nullptr;
   eng::TextLabel* entry = nullptr;  // the digits typed so far
   eng::TextLabel* back_text = nullptr;
-  eng::WeakRef pad;                 // the keys, OK and the typed answer, put away while the gate waits
-  std::vector<eng::WeakRef> keys;   // ten keys, key k bound to onClickKey(k)
-  eng::WeakRef ok;                  // bound to onClickOk
+  eng::WeakRef pad;                // the keys, OK and the typed answer, put away while the gate waits
+  std::vector<eng::WeakRef> keys;  // ten keys, key k bound to onClickKey(k)
+  eng::WeakRef ok;                 // bound to onClickOk
 
   // What to run once passed or refused (given by ParentalGate before the gate starts).
   void Hold(std::function<void()> on_pass, std::function<void()> on_refuse);

@@ -21,8 +21,8 @@ using Strings = std::vector<std::string>;
 
 struct RideRun {
   int exit_code = -1;
-  Strings lines;                    // standard output
-  Strings events;                   // "FRAME NAME" of every ad and consent event, with a status where one is given
+  Strings lines;   // standard output
+  Strings events;  // "FRAME NAME" of every ad and consent event, with a status where one is given
   std::vector<nlohmann::json> raw;  // every ad and consent event as written
 };
 
@@ -93,9 +93,9 @@ TEST_F(AdsEvents, TheRideStartsItsAdsAndRunsTheConsentFlow) {
     return all;
   };
   // Where consent is required, the form waits behind the parental gate, which asks from frame 3.
-  const Strings after_gate = {"5 initialize",       "6 initialized",   "6 banner.destroy",
-                              "6 banner.create",    "6 banner.load",   "6 rewarded.destroy",
-                              "6 rewarded.load",    "7 banner.loaded", "7 rewarded.loaded"};
+  const Strings after_gate = {"5 initialize",    "6 initialized",   "6 banner.destroy",
+                              "6 banner.create", "6 banner.load",   "6 rewarded.destroy",
+                              "6 rewarded.load", "7 banner.loaded", "7 rewarded.loaded"};
   struct Case {
     const char* consent;
     const char* script;
@@ -103,35 +103,30 @@ TEST_F(AdsEvents, TheRideStartsItsAdsAndRunsTheConsentFlow) {
     Strings lines;
   };
   const Case cases[] = {
-      {"not-required",
-       "",
+      {"not-required", "",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated NotRequired",
                "2 consent.form.if_required", "3 initialized", "3 banner.create", "3 banner.load",
                "3 consent.form.not_required NotRequired"},
               second_round),
        with_starts({"同意ステータス = NotRequired", "同意ステータス = True"})},
-      {"required",
-       "4 gate pass\n",
+      {"required", "4 gate pass\n",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required", "3 initialized",
                "3 banner.create", "3 banner.load", "4 consent.form.if_required", "4 banner.loaded",
                "5 consent.form.load", "5 consent.form.show", "5 consent.form.answered Obtained"},
               after_gate),
        with_starts({"同意ステータス = Obtained", "同意ステータス = True"})},
       // A refused gate: no form, the status stays Required, and no second round of ads.
-      {"required",
-       "4 gate fail\n",
+      {"required", "4 gate fail\n",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required", "3 initialized",
                "3 banner.create", "3 banner.load"},
               {"4 banner.loaded"}),
        with_starts({"同意ステータス = Required", "同意ステータス = False"})},
-      {"update-error",
-       "",
+      {"update-error", "",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.update_failed", "3 initialized",
                "3 banner.create", "3 banner.load"},
               {"4 banner.loaded"}),
        with_starts({"error consentError = The consent information could not be updated."})},
-      {"form-error",
-       "4 gate pass\n",
+      {"form-error", "4 gate pass\n",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required", "3 initialized",
                "3 banner.create", "3 banner.load", "4 consent.form.if_required", "4 banner.loaded",
                "5 consent.form.load", "5 consent.form.load_failed"},

@@ -28,8 +28,8 @@ struct AdsSceneOptions {
 };
 
 // The ride scene's advertising objects on the scripted services: the language flag and the parental gate on
-// "_ScriptFolder", a
-// canvas, the heart ledger, and "AdMobObject" with the banner, rewarded, interstitial and consent components.
+// "_ScriptFolder", a canvas, the heart ledger, and "AdMobObject" with the banner, rewarded, interstitial and
+// consent components.
 // The settings carry production units and the keywords of both languages.
 class AdsFixture : public ::testing::Test {
  protected:

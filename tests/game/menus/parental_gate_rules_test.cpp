@@ -43,8 +43,9 @@ TEST(GatePuzzle, ATwoDigitSumInWordsWhoseDigitsDiffer) {
     int n;
     const char* english;
     const char* japanese;
-  } words[] = {{7, "seven", "七"},        {10, "ten", "十"},         {13, "thirteen", "十三"},
-               {24, "twenty-four", "二十四"}, {40, "forty", "四十"}, {89, "eighty-nine", "八十九"}};
+  } words[] = {{7, "seven", "七"},       {10, "ten", "十"},
+               {13, "thirteen", "十三"}, {24, "twenty-four", "二十四"},
+               {40, "forty", "四十"},    {89, "eighty-nine", "八十九"}};
   for (const auto& w : words) {
     EXPECT_EQ(number_in_words(w.n, false), w.english);
     EXPECT_EQ(number_in_words(w.n, true), w.japanese);
@@ -82,12 +83,24 @@ TEST_F(GateRules, OnlyTheSumsDigitsThenOkPassIt) {
     EXPECT_EQ(text_of("Question"), gate_question(p.a, p.b, false));
     for (Step s : c.steps) {
       switch (s) {
-        case Tens: key(p.tens()); break;
-        case Ones: key(p.ones()); break;
-        case Other: key((p.ones() + 1) % 10); break;
-        case Ok: tap("OkBtn"); break;
-        case Miss: tap("Frame"); break;
-        case Back: tap("BackBtn"); break;
+        case Tens:
+          key(p.tens());
+          break;
+        case Ones:
+          key(p.ones());
+          break;
+        case Other:
+          key((p.ones() + 1) % 10);
+          break;
+        case Ok:
+          tap("OkBtn");
+          break;
+        case Miss:
+          tap("Frame");
+          break;
+        case Back:
+          tap("BackBtn");
+          break;
       }
     }
     EXPECT_EQ(passed, c.passed);
