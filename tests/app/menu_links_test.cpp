@@ -115,6 +115,12 @@ TEST_F(MenuLinks, TheDeveloperButtonAndAnAnsweredGateWithoutOneOpen) {
   const GameRun none = run("TitleScene", "en", "5 gate pass\n");
   EXPECT_TRUE(none.links.empty());
   EXPECT_TRUE(none.logged("warning: script line 1: no parental gate is open"));
+  // After a wrong answer the next gate waits out its pause: a script's answer is not taken, and is told so.
+  const GameRun paused =
+      run("TitleScene", "en", "5 tap class=quilbo_btn\n7 gate fail\n9 tap class=quilbo_btn\n11 gate pass\n");
+  EXPECT_TRUE(paused.links.empty());
+  EXPECT_TRUE(paused.has_tag("parental_gate"));
+  EXPECT_TRUE(paused.logged("warning: script line 4: the parental gate is waiting after a wrong answer"));
 }
 
 TEST_F(MenuLinks, TheReviewPromptsStagesOverLaunchesOnOneDataFolder) {
