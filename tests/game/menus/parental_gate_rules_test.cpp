@@ -130,7 +130,7 @@ TEST_F(GateRules, AfterAWrongAnswerEveryGateWaitsOutThePauseThenAsksAgain) {
   ASSERT_NE(panel(), nullptr);
   EXPECT_TRUE(panel()->waiting());
   EXPECT_EQ(text_of("Question"), "Not quite. Please wait a moment, then try again.");
-  EXPECT_FALSE(world->find("Pad") != nullptr);  // put away: lookups skip it
+  EXPECT_EQ(world->find("Pad"), nullptr);  // put away: lookups skip it
   EXPECT_TRUE(world->system<eng::ParentalGates>().answer_taps(true).empty());
   tap("Frame");  // a tap on the waiting panel does not lengthen the pause
   EXPECT_EQ(refused, 1);
