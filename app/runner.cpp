@@ -106,13 +106,18 @@ void apply_script_event(const ScriptEvent& e, eng::World& world, eng::ScriptedSy
     case Kind::Heading:
       input.set_heading(e.x);
       break;
-    case Kind::Gate:
-      // As an adult (the right answer) or a child (a wrong one) would tap it.
-      if (eng::Object* answer = world.system<eng::ParentalGates>().answer_button(e.on))
-        world.queue_tap(*answer);
-      else
-        world.log().warning("script line " + std::to_string(e.line) + ": no parental gate is open");
+    case Kind::Gate: {
+      // As an adult (the right answer) or a child (a wrong one) would tap it, key by key.
+      const eng::ParentalGates& gates = world.system<eng::ParentalGates>();
+      const std::string where = "script line " + std::to_string(e.line) + ": ";
+      const std::vector<eng::Object*> taps = gates.answer_taps(e.on);
+      if (!gates.any_open())
+        world.log().warning(where + "no parental gate is open");
+      else if (taps.empty())
+        world.log().warning(where + "the parental gate is waiting after a wrong answer");
+      for (eng::Object* key : taps) world.queue_tap(*key);
       break;
+    }
   }
 }
 

@@ -29,7 +29,7 @@ struct ParsedScript {
 //   FRAME tap tag=TAG | tap name=NAME | tap class=CLASS | tap px=X,Y
 //   FRAME down X Y [finger=N] | move X Y [finger=N] | up X Y [finger=N]   (N from 0 to 9, 0 if left out)
 //   FRAME offline on|off | focus lost|gained | heading DEGREES
-//   FRAME gate pass|fail   (the newest open parental gate answered right, or wrong)
+//   FRAME gate pass|fail   (the newest open parental gate answered right, or wrong, key by key)
 ParsedScript parse_script(std::string_view text);
 
 }  // namespace app

@@ -181,6 +181,7 @@ void Object::set_shown(bool shown) {
   const bool now = this->shown();
   for (Object* o : subtree) {
     if (now && !o->shown()) continue;  // stays hidden by a flag of its own
+    if (now) o->on_screen_since_ = world_->input_steps();
     for (size_t i = 0; i < o->behaviours_.size(); ++i) {
       if (now)
         world_->activate(*o->behaviours_[i]);

@@ -28,6 +28,9 @@ class Object {
   ObjectId id() const { return id_; }
   // Increases with every object created: the order of per-frame calls and lookups.
   uint64_t creation_order() const { return order_; }
+  // How many input steps had begun when the object last came on screen (made, or shown after being hidden).
+  // A tap reaches only what was on screen before its frame's taps began (World::step).
+  uint64_t on_screen_since() const { return on_screen_since_; }
 
   const std::string& name() const { return name_; }
   void set_name(std::string name);
@@ -127,6 +130,7 @@ class Object {
   World* world_;
   ObjectId id_;
   uint64_t order_;
+  uint64_t on_screen_since_ = 0;
   std::string name_;
   std::string tag_;
   Object* parent_ = nullptr;

@@ -39,6 +39,7 @@ Object& World::new_object(std::string name, Object* parent) {
   Slot& slot = slots_[index];
   slot.object.reset(new Object(*this, ObjectId{index, slot.generation}, next_order_++, std::move(name)));
   Object* o = slot.object.get();
+  o->on_screen_since_ = input_steps_;
   objects_.push_back(o);
   index_add(by_name_, o->name_, o);
   if (parent) {
@@ -458,6 +459,9 @@ void World::dispatch_queued_taps() {
   auto objects = std::move(queued_object_taps_);
   queued_pixel_taps_.clear();
   queued_object_taps_.clear();
+  // Every tap of this frame touched the screen as it was drawn, before the first of them ran.
+  ++input_steps_;
+  in_input_step_ = true;
   for (auto id : objects)
     if (Object* o = get(id)) tap(*o);
   for (auto [x, y] : pixels) tap_at_pixel(x, y);
@@ -465,10 +469,12 @@ void World::dispatch_queued_taps() {
   const std::vector<Pointer> pointers = input_.pointers();  // a copy: a handler may write input
   for (const Pointer& p : pointers)
     if (p.pressed) tap_at_pixel(p.x, p.y);
+  in_input_step_ = false;
 }
 
 bool World::tap(Object& object) {
   if (!object.live_ || !object.shown() || !object.tap_ || !object.tap_->enabled) return false;
+  if (in_input_step_ && object.on_screen_since_ == input_steps_) return false;
   // The handler may rely on what the start steps set up, on this object and on the one it calls.
   start_now(object);
   if (Object* called = get(object.tap_->bound_object()); called && called != &object) start_now(*called);
@@ -485,6 +491,7 @@ Object* World::tap_at_pixel(float px, float py) {
   for (Object* o : objects_) {
     // A target without a handler still catches the tap: a popup's backing keeps taps off what lies beneath.
     if (!o->tap_ || !o->tap_->enabled || !o->live_ || !o->shown()) continue;
+    if (in_input_step_ && o->on_screen_since_ == input_steps_) continue;  // not on the screen it touched
     if (!o->tap_->contains(*o, point)) continue;
     if (o->under_canvas()) {
       if (!best_ui || drawn_before_in_hierarchy(*best_ui, *o)) best_ui = o;

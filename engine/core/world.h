@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,12 +106,16 @@ class World {
   // Objects in creation order (live or marked this frame).
   const std::vector<Object*>& objects() const { return objects_; }
   size_t object_count() const { return objects_.size(); }
+  // How many input steps have begun (the frames' tap dispatches).
+  uint64_t input_steps() const { return input_steps_; }
 
   // --- Frames ---
   // Runs one frame: start, input (taps), per-frame calls, timed calls, tweens, animation (and the methods
   // its events call), removal, scene change. Starts come first so that a tap never reaches an object whose
   // start has not run; a tap on an object made earlier in the same frame starts that object's behaviours
-  // before its handler runs.
+  // before its handler runs. A frame's taps reach only what was on screen when they began: nothing that an
+  // earlier tap of the same frame made or showed (a second finger cannot answer a popup the first one opened
+  // before anyone saw it).
   void step();
   void run_frames(int frames);
 
@@ -120,7 +125,8 @@ class World {
   void queue_tap_at_pixel(float px, float py);
   void queue_tap(Object& object);
   // Immediate dispatch (used by the input step); returns the object whose handler ran. A tap target without a
-  // handler catches the tap and nothing runs (null).
+  // handler catches the tap and nothing runs (null). Within the input step, objects that came on screen
+  // during it are passed over (as if not there).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
 
@@ -209,6 +215,10 @@ class World {
 
   std::vector<std::pair<float, float>> queued_pixel_taps_;
   std::vector<ObjectId> queued_object_taps_;
+  // Objects that came on screen while the current input step runs (stamped with its number) are out of its
+  // reach.
+  uint64_t input_steps_ = 0;
+  bool in_input_step_ = false;
 
   SceneSource scene_source_;
   std::string scene_name_;

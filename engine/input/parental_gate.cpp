@@ -2,45 +2,50 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/core/object.h"
 
 namespace eng {
 
-GateSum make_gate_sum(Random& random) {
-  GateSum sum;
-  sum.a = random.range(2, 10);
-  sum.b = random.range(2, 10);
-  const int total = sum.a + sum.b;
-  // Two wrong answers near the sum, so that the answers alone give nothing away.
-  std::vector<int> near;
-  for (int d : {-3, -2, -1, 1, 2, 3})
-    if (total + d >= 1) near.push_back(total + d);
-  const int first = random.range(0, static_cast<int>(near.size()));
-  const int wrong1 = near[static_cast<size_t>(first)];
-  near.erase(near.begin() + first);
-  const int wrong2 = near[static_cast<size_t>(random.range(0, static_cast<int>(near.size())))];
-  sum.right = random.range(0, 3);
-  int w = 0;
-  for (int k = 0; k < 3; ++k)
-    sum.answers[static_cast<size_t>(k)] = k == sum.right ? total : (w++ ? wrong2 : wrong1);
-  return sum;
+namespace {
+
+std::vector<WeakRef> held(const std::vector<Object*>& objects) {
+  std::vector<WeakRef> out;
+  for (Object* o : objects) out.emplace_back(o);
+  return out;
 }
+
+}  // namespace
 
 void ParentalGates::advance(float /*dt*/) {
   std::erase_if(open_, [](const Open& g) { return !g.gate; });
 }
 
-void ParentalGates::opened(Object& gate, Object& right_answer, Object& wrong_answer) {
-  open_.push_back({&gate, &right_answer, &wrong_answer});
+void ParentalGates::opened(Object& gate, const std::vector<Object*>& pass_taps,
+                           const std::vector<Object*>& fail_taps) {
+  std::erase_if(open_, [&gate](const Open& g) { return g.gate.get() == &gate; });
+  open_.push_back({&gate, held(pass_taps), held(fail_taps)});
 }
 
-Object* ParentalGates::answer_button(bool pass) const {
-  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
-    Object* gate = it->gate.get();
-    if (!gate || !gate->shown()) continue;
-    return pass ? it->right.get() : it->wrong.get();
-  }
+const ParentalGates::Open* ParentalGates::newest() const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (Object* gate = it->gate.get(); gate && gate->shown()) return &*it;
   return nullptr;
+}
+
+std::vector<Object*> ParentalGates::answer_taps(bool pass) const {
+  std::vector<Object*> out;
+  const Open* gate = newest();
+  if (!gate) return out;
+  for (const WeakRef& button : pass ? gate->pass : gate->fail) {
+    Object* o = button.get();
+    if (!o || !o->shown()) return {};  // the gate is waiting: its buttons are put away
+    out.push_back(o);
+  }
+  return out;
+}
+
+bool ParentalGates::any_open() const {
+  return newest() != nullptr;
 }
 
 }  // namespace eng

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/core/weak_ref.h"
@@ -8,26 +7,11 @@
 
 namespace eng {
 
-class Random;
 class World;
 
-// The task of a parental gate: a sum of two numbers that an adult adds at a glance once they are written in
-// words, and three answers to pick from, one of them right. A small child can neither read the words nor
-// add them.
-struct GateSum {
-  int a = 0;
-  int b = 0;
-  std::array<int, 3> answers{};
-  int right = 0;  // the index of a + b in answers
-};
-
-// Addends from 2 to 9; the two wrong answers are near the sum (one to three away, never below 1), all three
-// different, in a drawn order.
-GateSum make_gate_sum(Random& random);
-
-// The parental gates shown now, each with its answer buttons, newest last. The game registers a gate when
-// it draws one; a script (the headless runner) answers the newest as an adult or a child would, by tapping
-// its right or a wrong answer.
+// The parental gates shown now, each with the taps that answer it, newest last, and the pause that follows a
+// wrong answer. The game registers a gate when it asks its question; a script (the headless runner) answers
+// the newest as an adult or a child would, by tapping the buttons of a right or a wrong answer in turn.
 class ParentalGates : public WorldSystem {
  public:
   static constexpr int kStage = 0;
@@ -35,19 +19,30 @@ class ParentalGates : public WorldSystem {
 
   int stage() const override { return kStage; }
   void advance(float dt) override;
+  // A new scene's gates start afresh; a pause under way goes on (a child cannot end it by changing scenes).
   void clear() override { open_.clear(); }
 
-  void opened(Object& gate, Object& right_answer, Object& wrong_answer);
-  // The button that answers the newest gate still shown: the right answer to pass, a wrong one to fail;
-  // null when no gate is open.
-  Object* answer_button(bool pass) const;
-  bool any_open() const { return answer_button(true) != nullptr; }
+  // A gate asks its question: pass_taps answer it right, fail_taps wrong. Asked again (a new question after
+  // a pause), the gate's taps are replaced.
+  void opened(Object& gate, const std::vector<Object*>& pass_taps, const std::vector<Object*>& fail_taps);
+  // The buttons, in order, that answer the newest gate still shown: rightly to pass, wrongly to fail. Empty
+  // when no gate is open or the newest asks nothing now (it waits out a pause).
+  std::vector<Object*> answer_taps(bool pass) const;
+  // A gate is shown, asking or waiting.
+  bool any_open() const;
+
+  // After a wrong answer no gate asks anything until the given game time.
+  void pause_until(double time) { paused_until_ = time > paused_until_ ? time : paused_until_; }
+  bool paused(double now) const { return now < paused_until_; }
 
  private:
   struct Open {
-    WeakRef gate, right, wrong;
+    WeakRef gate;
+    std::vector<WeakRef> pass, fail;
   };
+  const Open* newest() const;
   std::vector<Open> open_;
+  double paused_until_ = 0;
 };
 
 }  // namespace eng

@@ -13,9 +13,33 @@ struct AdError {
   std::string message;
 };
 
-// What an ad is requested with: keywords that describe the app's content to the ad network.
+// The most mature content an ad may show, as the ad networks rate it: G (general audiences) is the most
+// conservative.
+enum class AdContentRating { G, PG, T, MA };
+
+// The rating's name as the ad networks spell it: "G", "PG", "T", "MA".
+constexpr std::string_view ad_content_rating_name(AdContentRating rating) {
+  switch (rating) {
+    case AdContentRating::PG:
+      return "PG";
+    case AdContentRating::T:
+      return "T";
+    case AdContentRating::MA:
+      return "MA";
+    case AdContentRating::G:
+      break;
+  }
+  return "G";
+}
+
+// What an ad is requested with: keywords that describe the app's content to the ad network, and how the
+// network must treat the player. Every player of this game may be a small child, so a request says so unless
+// a caller changes it: child-directed treatment, no personalised ads, and general-audience ads only.
 struct AdRequest {
   std::vector<std::string> keywords;
+  bool child_directed = true;
+  bool non_personalised = true;
+  AdContentRating max_content_rating = AdContentRating::G;
 
   AdRequest& add_keyword(std::string keyword) {
     keywords.push_back(std::move(keyword));

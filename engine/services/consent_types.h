@@ -32,9 +32,10 @@ struct ConsentDebugSettings {
   std::vector<std::string> test_device_ids;  // hashed ids of the developers' test devices
 };
 
-// Sent with every consent information update.
+// Sent with every consent information update. A player is taken to be under the age of consent unless a
+// caller says otherwise: the game is for small children.
 struct ConsentRequestParameters {
-  bool tag_for_under_age_of_consent = false;
+  bool tag_for_under_age_of_consent = true;
   ConsentDebugSettings debug;
 };
 

@@ -42,6 +42,14 @@ void report(World& world, AdKind kind, const char* what, const std::string& unit
   report(world, kind_name(kind), what, std::move(details));
 }
 
+// What a load asks of the network: its keywords and how the player is to be treated.
+std::vector<TraceField> request_details(const AdRequest& request) {
+  return {{"keywords", request.keywords},
+          {"child_directed", request.child_directed},
+          {"non_personalised", request.non_personalised},
+          {"content_rating", std::string(ad_content_rating_name(request.max_content_rating))}};
+}
+
 std::vector<TraceField> error_details(const std::optional<AdError>& error) {
   if (!error) return {};
   return {{"code", static_cast<int64_t>(error->code)}, {"error", error->message}};
@@ -233,8 +241,9 @@ std::shared_ptr<BannerView> FakeAds::create_banner_view(Behaviour& owner, const 
 }
 
 void FakeAds::load_banner(Banner& banner, const AdRequest& request) {
-  loads_.push_back({AdKind::Banner, banner.record_->unit_id, request.keywords, banner.world_.frame()});
-  report(banner.world_, AdKind::Banner, "load", banner.record_->unit_id, {{"keywords", request.keywords}});
+  loads_.push_back(
+      {AdKind::Banner, banner.record_->unit_id, request.keywords, banner.world_.frame(), request});
+  report(banner.world_, AdKind::Banner, "load", banner.record_->unit_id, request_details(request));
   LoadOutcome outcome = take_load(AdKind::Banner);
   std::weak_ptr<Banner> weak = banner.weak_from_this();
   post(banner.world_, banner.owner_, outcome.delay_seconds, [weak, outcome] {
@@ -264,8 +273,8 @@ void FakeAds::load_rewarded(Behaviour& owner, const std::string& unit_id, const 
                             RewardedLoaded done) {
   World& world = owner.world();
   const ObjectId id = owner.object().id();
-  loads_.push_back({AdKind::Rewarded, unit_id, request.keywords, world.frame()});
-  report(world, AdKind::Rewarded, "load", unit_id, {{"keywords", request.keywords}});
+  loads_.push_back({AdKind::Rewarded, unit_id, request.keywords, world.frame(), request});
+  report(world, AdKind::Rewarded, "load", unit_id, request_details(request));
   LoadOutcome outcome = take_load(AdKind::Rewarded);
   post(world, id, outcome.delay_seconds, [this, &world, id, unit_id, outcome, done = std::move(done)] {
     if (!outcome.fills) {
@@ -282,8 +291,8 @@ void FakeAds::load_interstitial(Behaviour& owner, const std::string& unit_id, co
                                 InterstitialLoaded done) {
   World& world = owner.world();
   const ObjectId id = owner.object().id();
-  loads_.push_back({AdKind::Interstitial, unit_id, request.keywords, world.frame()});
-  report(world, AdKind::Interstitial, "load", unit_id, {{"keywords", request.keywords}});
+  loads_.push_back({AdKind::Interstitial, unit_id, request.keywords, world.frame(), request});
+  report(world, AdKind::Interstitial, "load", unit_id, request_details(request));
   LoadOutcome outcome = take_load(AdKind::Interstitial);
   post(world, id, outcome.delay_seconds, [this, &world, id, unit_id, outcome, done = std::move(done)] {
     if (!outcome.fills) {

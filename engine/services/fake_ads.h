@@ -56,9 +56,11 @@ struct ShowOutcome {
 //
 // With a trace in the world's services, every call and every event delivered is reported as kind "ad":
 //   "initialize" {events_on_main_thread}, "initialized";
-//   "banner.create" {unit, width, height, position}, "banner.load" {unit, keywords}, "banner.loaded" {unit},
+//   "banner.create" {unit, width, height, position}, "banner.load" {unit, keywords, child_directed,
+//   non_personalised, content_rating}, "banner.loaded" {unit},
 //   "banner.failed" {unit, code, error}, "banner.show", "banner.hide", "banner.destroy" {unit};
-//   for KIND "rewarded" and "interstitial": "KIND.load" {unit, keywords}, "KIND.loaded" {unit},
+//   for KIND "rewarded" and "interstitial": "KIND.load" {unit, keywords, child_directed, non_personalised,
+//   content_rating}, "KIND.loaded" {unit},
 //   "KIND.failed" {unit[, code, error]}, "KIND.show", "KIND.opened", "KIND.closed", "KIND.destroy" {unit},
 //   "KIND.show_failed" {unit, code, error}, "KIND.close_early" {unit} (the player closes it before its end);
 //   and "rewarded.reward" {unit, type, amount}.
@@ -70,6 +72,7 @@ class FakeAds : public AdsService {
     std::string unit_id;
     std::vector<std::string> keywords;
     uint64_t frame;
+    AdRequest request;  // the whole request, its treatment of the player included
   };
   struct InitializeRecord {
     uint64_t frame;

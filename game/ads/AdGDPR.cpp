@@ -8,6 +8,7 @@
 #include "game/ads/GoogleAds.h"
 #include "game/ads/ad_settings.h"
 #include "game/ads/ads_partners.h"
+#include "game/menus/ParentalGate.h"
 
 AdGDPR* find_consent_flow(eng::World& world) {
   return find_partner(world, kConsentFlow);
@@ -22,11 +23,12 @@ void AdGDPR::GetValue_00() {
   gdpr_Off = Admod && Admod->Gdpr_Off();
 }
 
-// The debug settings (a pretended region and the developers' test devices) go only with test ads: a player's
-// device must be asked as where it really is.
+// Every player is taken to be a child: the under-age tag is always set. The debug settings (a pretended
+// region and the developers' test devices) go only with test ads: a player's device must be asked as where it
+// really is.
 eng::ConsentRequestParameters AdGDPR::request_parameters() {
   eng::ConsentRequestParameters parameters;
-  parameters.tag_for_under_age_of_consent = false;
+  parameters.tag_for_under_age_of_consent = true;
   const eng::Settings& settings = app_settings(world());
   if (settings.test_ads) {
     parameters.debug.geography = eng::DebugGeography::EEA;
@@ -48,6 +50,23 @@ void AdGDPR::after_update(const std::optional<eng::ConsentError>& error) {
     log().info("error consentError = " + error->message);
     return;
   }
+  eng::ConsentService& consent = *consent_service(world());
+  if (consent.status() != eng::ConsentStatus::Required) return show_form_if_required();
+  // The form is for grown-ups: it waits behind the parental gate. A refused gate leaves the consent as it
+  // stands and the flow goes on as if the form had not been answered (no consent: no second round of ads,
+  // and the settings menu offers the form again).
+  eng::WeakBehaviour<AdGDPR> self = this;
+  ask_grown_up(
+      world(),
+      [self] {
+        if (AdGDPR* flow = self.get()) flow->show_form_if_required();
+      },
+      [self] {
+        if (AdGDPR* flow = self.get()) flow->after_form(std::nullopt);
+      });
+}
+
+void AdGDPR::show_form_if_required() {
   consent_service(world())->load_and_show_form_if_required(
       *this, [this](std::optional<eng::ConsentError> form_error) { after_form(form_error); });
 }
@@ -99,5 +118,6 @@ REGISTER_BEHAVIOUR(AdGDPR) {
       .method("GetValue_00", &AdGDPR::GetValue_00)
       .require_object("adMobBanner")
       .require_object("adMobReward")
-      .partner(kBannerAds);
+      .partner(kBannerAds)
+      .partner(kParentalGate);
 }

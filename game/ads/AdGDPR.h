@@ -10,9 +10,9 @@ class AdMobReward;
 class GoogleAds;
 
 // The consent flow on "AdMobObject", run when the ride scene starts: refresh the consent information, show
-// the form if the service says one is required, note whether consent applies here (Eu_kennai, which shows the
-// consent button in the settings menu), and once ads may be requested, initialise the ads service again and
-// request a new banner and a new rewarded ad.
+// the form if the service says one is required (once a grown-up has passed the parental gate), note whether
+// consent applies here (Eu_kennai, which shows the consent button in the settings menu), and once ads may be
+// requested, initialise the ads service again and request a new banner and a new rewarded ad.
 class AdGDPR : public eng::Behaviour {
  public:
   // Editor fields: the banner and the rewarded-ad components to call once ads may be requested.
@@ -36,6 +36,7 @@ class AdGDPR : public eng::Behaviour {
 
  private:
   void after_update(const std::optional<eng::ConsentError>& error);
+  void show_form_if_required();
   void after_form(const std::optional<eng::ConsentError>& error);
   void initialise_ads();
 

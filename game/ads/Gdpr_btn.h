@@ -5,7 +5,8 @@
 
 class AdGDPR;
 
-// The consent button of the ride's settings menu: opens the consent form again and closes the menu.
+// The consent button of the ride's settings menu: behind the parental gate, opens the consent form again and
+// closes the menu.
 class Gdpr_btn : public eng::Behaviour {
  public:
   void Awake() override;

@@ -1,12 +1,33 @@
 #include "game/common/number_words.h"
 
+namespace {
+
+std::string english_number(int n) {
+  static const char* const kOnes[] = {"zero",    "one",     "two",       "three",    "four",
+                                      "five",    "six",     "seven",     "eight",    "nine",
+                                      "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                      "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+  static const char* const kTens[] = {"",      "",      "twenty",  "thirty", "forty",
+                                      "fifty", "sixty", "seventy", "eighty", "ninety"};
+  if (n < 20) return kOnes[n];
+  return std::string(kTens[n / 10]) + (n % 10 ? std::string("-") + kOnes[n % 10] : "");
+}
+
+// Kanji numerals: an adult reads them at a glance, a small child who knows only kana does not.
+std::string japanese_number(int n) {
+  static const char* const kDigits[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  if (n < 10) return kDigits[n];
+  std::string out = n / 10 > 1 ? kDigits[n / 10] : "";
+  out += "十";
+  if (n % 10) out += kDigits[n % 10];
+  return out;
+}
+
+}  // namespace
+
 std::string number_in_words(int n, bool japanese) {
-  static const char* const kEnglish[] = {"zero", "one",   "two",   "three", "four", "five",
-                                         "six",  "seven", "eight", "nine",  "ten"};
-  // Kanji numerals: an adult reads them at a glance, a small child who knows only kana does not.
-  static const char* const kJapanese[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-  if (n < 0 || n > 10) return std::to_string(n);
-  return japanese ? kJapanese[n] : kEnglish[n];
+  if (n < 0 || n > 99) return std::to_string(n);
+  return japanese ? japanese_number(n) : english_number(n);
 }
 
 std::string gate_question(int a, int b, bool japanese) {

@@ -1,15 +1,31 @@
 #include "game/menus/ParentalGate.h"
 
 #include "engine/core/world.h"
+#include "engine/system/system_info.h"
 #include "game/common/partners.h"
 #include "game/menus/ParentalGatePanel.h"
 
-void ParentalGate::Ask(const std::string& url, std::function<void()> after_open) {
-  if (url.empty() || !gate || shown_gate) return;
+void ParentalGate::Ask(std::function<void()> on_pass, std::function<void()> on_refuse) {
+  if (!gate || shown_gate) {
+    if (on_refuse) on_refuse();
+    return;
+  }
   // World placement: the same gate fits the title's canvas and the ride's.
   eng::Object& shown = world().instantiate_under(*gate, find_canvas(world()), false);
   shown_gate = &shown;
-  if (auto* panel = shown.get<ParentalGatePanel>()) panel->Hold(url, std::move(after_open));
+  if (auto* panel = shown.get<ParentalGatePanel>()) panel->Hold(std::move(on_pass), std::move(on_refuse));
+}
+
+void ParentalGate::AskToOpen(const std::string& url, std::function<void()> after_open) {
+  if (url.empty()) return;
+  eng::World* w = &world();
+  Ask([w, url, after_open = std::move(after_open)] {
+    eng::SystemInfo* system = w->services().system;
+    const bool opened = system && system->open_url(url);
+    if (!opened)
+      if (ParentalGate* g = find_partner(*w, kParentalGate)) g->ShowLinkNotice();
+    if (after_open) after_open();
+  });
 }
 
 void ParentalGate::ShowLinkNotice() {
@@ -17,7 +33,14 @@ void ParentalGate::ShowLinkNotice() {
 }
 
 void open_link_after_gate(eng::World& world, const std::string& url, std::function<void()> after_open) {
-  if (ParentalGate* g = find_partner(world, kParentalGate)) g->Ask(url, std::move(after_open));
+  if (ParentalGate* g = find_partner(world, kParentalGate)) g->AskToOpen(url, std::move(after_open));
+}
+
+void ask_grown_up(eng::World& world, std::function<void()> on_pass, std::function<void()> on_refuse) {
+  if (ParentalGate* g = find_partner(world, kParentalGate))
+    g->Ask(std::move(on_pass), std::move(on_refuse));
+  else if (on_refuse)
+    on_refuse();
 }
 
 REGISTER_BEHAVIOUR(ParentalGate) {

@@ -1,47 +1,98 @@
 #include "game/menus/ParentalGatePanel.h"
 
 #include "engine/core/world.h"
+#include "engine/input/parental_gate.h"
 #include "engine/media/text_label.h"
-#include "engine/system/system_info.h"
 #include "game/common/language.h"
 #include "game/common/number_words.h"
 #include "game/common/partners.h"
-#include "game/menus/ParentalGate.h"
 
-void ParentalGatePanel::Hold(std::string url, std::function<void()> after_open) {
-  url_ = std::move(url);
-  after_open_ = std::move(after_open);
+void ParentalGatePanel::Hold(std::function<void()> on_pass, std::function<void()> on_refuse) {
+  on_pass_ = std::move(on_pass);
+  on_refuse_ = std::move(on_refuse);
 }
 
 void ParentalGatePanel::Start() {
-  sum = eng::make_gate_sum(random());
   const bool japanese = is_japanese(world());
   if (title) title->text = japanese ? "おうちの方へ" : "For grown-ups";
-  if (question) question->text = gate_question(sum.a, sum.b, japanese);
   if (back_text) back_text->text = japanese ? "もどる" : "Back";
-  for (size_t k = 0; k < answers.size() && k < sum.answers.size(); ++k)
-    if (eng::Object* b = answers[k].get(); b && b->text()) b->text()->text = std::to_string(sum.answers[k]);
-  if (answers.size() == 3) {
-    eng::Object* right = answers[static_cast<size_t>(sum.right)].get();
-    eng::Object* wrong = answers[static_cast<size_t>((sum.right + 1) % 3)].get();
-    if (right && wrong) world().system<eng::ParentalGates>().opened(object(), *right, *wrong);
-  }
+  if (world().system<eng::ParentalGates>().paused(time()))
+    wait();
+  else
+    ask();
 }
 
-void ParentalGatePanel::onClickAnswer(int k) {
-  if (answered_) return;
-  const bool solved = k == sum.right;
+void ParentalGatePanel::Update() {
+  if (!asking_ && !answered_ && !world().system<eng::ParentalGates>().paused(time())) ask();
+}
+
+void ParentalGatePanel::ask() {
+  asking_ = true;
+  puzzle_ = make_gate_puzzle(random());
+  typed_.clear();
+  const bool japanese = is_japanese(world());
+  if (question) question->text = gate_question(puzzle_.a, puzzle_.b, japanese);
+  if (hint) hint->text = japanese ? "答えを入れて、OKを押してください" : "Type the answer, then press OK.";
+  if (eng::Object* p = pad.get()) p->set_shown(true);
+  show_entry();
+  // How a script answers: as an adult (the sum's digits, then OK) or as a child (the first digit twice:
+  // never the sum, whose digits differ).
+  std::vector<eng::Object*> right, wrong;
+  if (keys.size() == 10 && ok) {
+    eng::Object* tens = keys[static_cast<size_t>(puzzle_.tens())].get();
+    eng::Object* ones = keys[static_cast<size_t>(puzzle_.ones())].get();
+    right = {tens, ones, ok.get()};
+    wrong = {tens, tens, ok.get()};
+  }
+  world().system<eng::ParentalGates>().opened(object(), right, wrong);
+}
+
+void ParentalGatePanel::wait() {
+  asking_ = false;
+  const bool japanese = is_japanese(world());
+  if (question)
+    question->text = japanese ? "答えがちがいます。少し待ってから、もう一度どうぞ。"
+                              : "Not quite. Please wait a moment, then try again.";
+  if (hint) hint->text.clear();
+  if (eng::Object* p = pad.get()) p->set_shown(false);
+  world().system<eng::ParentalGates>().opened(object(), {}, {});
+}
+
+void ParentalGatePanel::show_entry() {
+  if (!entry) return;
+  std::string shown;
+  for (size_t k = 0; k < 2; ++k) {
+    if (k) shown += " ";
+    shown += k < typed_.size() ? typed_.substr(k, 1) : "?";
+  }
+  entry->text = shown;
+}
+
+void ParentalGatePanel::onClickKey(int digit) {
+  if (answered_ || !asking_ || digit < 0 || digit > 9) return;
+  if (typed_.size() < 2) typed_ += static_cast<char>('0' + digit);  // a third digit is not taken
+  show_entry();
+}
+
+void ParentalGatePanel::onClickOk() {
+  if (answered_ || !asking_) return;
+  if (typed_ != std::to_string(puzzle_.answer())) return refuse(true);
   close();
-  if (!solved) return;
-  eng::SystemInfo* system = world().services().system;
-  const bool opened = system && system->open_url(url_);
-  if (!opened)
-    if (ParentalGate* gate = find_partner(world(), kParentalGate)) gate->ShowLinkNotice();
-  if (after_open_) after_open_();
+  if (on_pass_) on_pass_();
+}
+
+void ParentalGatePanel::onClickMiss() {
+  if (!answered_ && asking_) refuse(true);
 }
 
 void ParentalGatePanel::onClickBack() {
-  if (!answered_) close();
+  if (!answered_) refuse(false);
+}
+
+void ParentalGatePanel::refuse(bool pause) {
+  if (pause) world().system<eng::ParentalGates>().pause_until(time() + kPauseSeconds);
+  close();
+  if (on_refuse_) on_refuse_();
 }
 
 void ParentalGatePanel::close() {
@@ -52,11 +103,20 @@ void ParentalGatePanel::close() {
 REGISTER_BEHAVIOUR(ParentalGatePanel) {
   c.field("title", &ParentalGatePanel::title)
       .field("question", &ParentalGatePanel::question)
+      .field("hint", &ParentalGatePanel::hint)
+      .field("entry", &ParentalGatePanel::entry)
       .field("back_text", &ParentalGatePanel::back_text)
-      .field("answers", &ParentalGatePanel::answers)
-      .require_min_size("answers", 3)
+      .field("pad", &ParentalGatePanel::pad)
+      .field("keys", &ParentalGatePanel::keys)
+      .field("ok", &ParentalGatePanel::ok)
+      .require_min_size("keys", 10)
       .require_object("question")
-      .method("onClickAnswer", &ParentalGatePanel::onClickAnswer)
+      .require_object("entry")
+      .require_object("pad")
+      .require_object("ok")
+      .method("onClickKey", &ParentalGatePanel::onClickKey)
+      .method("onClickOk", &ParentalGatePanel::onClickOk)
+      .method("onClickMiss", &ParentalGatePanel::onClickMiss)
       .method("onClickBack", &ParentalGatePanel::onClickBack)
       .partner(kLanguageFlag)
       .partner(kParentalGate);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,20 @@ struct RideRun {
   int exit_code = -1;
   Strings lines;   // standard output
   Strings events;  // "FRAME NAME" of every ad and consent event, with a status where one is given
+  std::vector<nlohmann::json> raw;  // every ad and consent event as written
 };
 
-RideRun run_ride(const fs::path& dir, const std::string& flags, int frames) {
-  const fs::path events = dir / "events.jsonl", out = dir / "out.txt";
+// A ride run; `script`, when given, is the run's script of input events.
+RideRun run_ride(const fs::path& dir, const std::string& flags, int frames, const std::string& script = "") {
+  const fs::path events = dir / "events.jsonl", out = dir / "out.txt", script_file = dir / "script.txt";
+  std::string more = flags;
+  if (!script.empty()) {
+    std::ofstream(script_file) << script;
+    more += " --script " + script_file.string();
+  }
   const std::string command = std::string(TRAIN_RIDE_BINARY) +
                               " --headless --scene MainScene --lang en --frames " + std::to_string(frames) +
-                              " --events " + events.string() + " " + flags + " > " + out.string() + " 2>&1";
+                              " --events " + events.string() + " " + more + " > " + out.string() + " 2>&1";
   RideRun r;
   const int status = std::system(command.c_str());
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -41,6 +49,7 @@ RideRun run_ride(const fs::path& dir, const std::string& flags, int frames) {
     std::string text = std::to_string(e["frame"].get<int>()) + " " + e["name"].get<std::string>();
     if (e.contains("status")) text += " " + e["status"].get<std::string>();
     r.events.push_back(text);
+    r.raw.push_back(e);
   }
   return r;
 }
@@ -83,39 +92,50 @@ TEST_F(AdsEvents, TheRideStartsItsAdsAndRunsTheConsentFlow) {
     all.insert(all.end(), end.begin(), end.end());
     return all;
   };
+  // Where consent is required, the form waits behind the parental gate, which asks from frame 3.
+  const Strings after_gate = {"5 initialize",    "6 initialized",   "6 banner.destroy",
+                              "6 banner.create", "6 banner.load",   "6 rewarded.destroy",
+                              "6 rewarded.load", "7 banner.loaded", "7 rewarded.loaded"};
   struct Case {
     const char* consent;
+    const char* script;
     Strings events;
     Strings lines;
   };
   const Case cases[] = {
-      {"not-required",
+      {"not-required", "",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated NotRequired",
                "2 consent.form.if_required", "3 initialized", "3 banner.create", "3 banner.load",
                "3 consent.form.not_required NotRequired"},
               second_round),
        with_starts({"同意ステータス = NotRequired", "同意ステータス = True"})},
-      {"required",
-       events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required",
-               "2 consent.form.if_required", "3 initialized", "3 banner.create", "3 banner.load",
-               "3 consent.form.load", "3 consent.form.show", "3 consent.form.answered Obtained"},
-              second_round),
+      {"required", "4 gate pass\n",
+       events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required", "3 initialized",
+               "3 banner.create", "3 banner.load", "4 consent.form.if_required", "4 banner.loaded",
+               "5 consent.form.load", "5 consent.form.show", "5 consent.form.answered Obtained"},
+              after_gate),
        with_starts({"同意ステータス = Obtained", "同意ステータス = True"})},
-      {"update-error",
+      // A refused gate: no form, the status stays Required, and no second round of ads.
+      {"required", "4 gate fail\n",
+       events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required", "3 initialized",
+               "3 banner.create", "3 banner.load"},
+              {"4 banner.loaded"}),
+       with_starts({"同意ステータス = Required", "同意ステータス = False"})},
+      {"update-error", "",
        events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.update_failed", "3 initialized",
                "3 banner.create", "3 banner.load"},
               {"4 banner.loaded"}),
        with_starts({"error consentError = The consent information could not be updated."})},
-      {"form-error",
-       events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required",
-               "2 consent.form.if_required", "3 initialized", "3 banner.create", "3 banner.load",
-               "3 consent.form.load", "3 consent.form.load_failed"},
-              {"4 banner.loaded"}),
+      {"form-error", "4 gate pass\n",
+       events({"2 rewarded.loaded", "2 interstitial.loaded", "2 consent.updated Required", "3 initialized",
+               "3 banner.create", "3 banner.load", "4 consent.form.if_required", "4 banner.loaded",
+               "5 consent.form.load", "5 consent.form.load_failed"},
+              {}),
        with_starts({"error consentError = The consent form could not be loaded."})},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.consent);
-    const RideRun r = run_ride(dir_, std::string("--consent ") + c.consent, 120);
+    SCOPED_TRACE(std::string(c.consent) + " " + c.script);
+    const RideRun r = run_ride(dir_, std::string("--consent ") + c.consent, 120, c.script);
     ASSERT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.events, c.events);
     EXPECT_EQ(lines_about_ads(r), c.lines);
@@ -136,6 +156,51 @@ TEST_F(AdsEvents, FailingAdsAreRetriedAndReported) {
             with_starts({"error: インタースティシャル 読み込み失敗Network error.",
                          "error consentError = The consent information could not be updated.",
                          "warning: バナー読み込み失敗 (最大リトライ到達): Network error."}));
+}
+
+// Every player is taken to be a child: each consent update says the player is under the age of consent,
+// and each ad load, of every kind and in every run, asks for child-directed treatment, no personalised ads
+// and general-audience ads only.
+TEST_F(AdsEvents, EveryConsentUpdateAndEveryAdLoadSaysThePlayerIsAChild) {
+  struct Case {
+    const char* flags;
+    const char* script;
+    int frames;
+    size_t banner_loads, rewarded_loads, interstitial_loads;
+  };
+  const Case cases[] = {
+      {"--consent not-required", "", 120, 2, 2, 1},
+      {"--consent required", "4 gate pass\n", 120, 2, 2, 1},
+      {"--consent required", "4 gate fail\n", 120, 1, 1, 1},
+      {"--consent obtained", "", 120, 2, 2, 1},
+      {"--consent update-error", "", 120, 1, 1, 1},
+      {"--ads fail --consent update-error", "", 1300, 4, 1, 1},  // the banner's three retries too
+      {"--ads no-fill", "", 120, 2, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.flags) + " " + c.script);
+    const RideRun r = run_ride(dir_, c.flags, c.frames, c.script);
+    ASSERT_EQ(r.exit_code, 0);
+    size_t updates = 0;
+    std::map<std::string, size_t> loads;
+    for (const nlohmann::json& e : r.raw) {
+      const std::string name = e["name"];
+      if (name == "consent.update") {
+        ++updates;
+        EXPECT_EQ(e.value("under_age", false), true) << e.dump();
+      }
+      if (name.ends_with(".load") && e["kind"] == "ad") {
+        ++loads[name];
+        EXPECT_EQ(e.value("child_directed", false), true) << e.dump();
+        EXPECT_EQ(e.value("non_personalised", false), true) << e.dump();
+        EXPECT_EQ(e.value("content_rating", ""), "G") << e.dump();
+      }
+    }
+    EXPECT_EQ(updates, 1u);
+    EXPECT_EQ(loads["banner.load"], c.banner_loads);
+    EXPECT_EQ(loads["rewarded.load"], c.rewarded_loads);
+    EXPECT_EQ(loads["interstitial.load"], c.interstitial_loads);
+  }
 }
 
 }  // namespace

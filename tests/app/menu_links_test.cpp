@@ -115,6 +115,12 @@ TEST_F(MenuLinks, TheDeveloperButtonAndAnAnsweredGateWithoutOneOpen) {
   const GameRun none = run("TitleScene", "en", "5 gate pass\n");
   EXPECT_TRUE(none.links.empty());
   EXPECT_TRUE(none.logged("warning: script line 1: no parental gate is open"));
+  // After a wrong answer the next gate waits out its pause: a script's answer is not taken, and is told so.
+  const GameRun paused =
+      run("TitleScene", "en", "5 tap class=quilbo_btn\n7 gate fail\n9 tap class=quilbo_btn\n11 gate pass\n");
+  EXPECT_TRUE(paused.links.empty());
+  EXPECT_TRUE(paused.has_tag("parental_gate"));
+  EXPECT_TRUE(paused.logged("warning: script line 4: the parental gate is waiting after a wrong answer"));
 }
 
 TEST_F(MenuLinks, TheReviewPromptsStagesOverLaunchesOnOneDataFolder) {
@@ -172,6 +178,39 @@ TEST_F(MenuLinks, TheReviewLinksGoThroughTheGate) {
   EXPECT_TRUE(entry.has_tag("review"));
   EXPECT_TRUE(entry.has_tag("hoshi_05"));
   EXPECT_FALSE(entry.has_tag("Set_menu"));
+}
+
+// Two fingers in one frame, one on "Privacy" and one where a key of the gate is about to appear: the gate
+// that the first finger opens was not on the screen the second one touched, so nothing is typed. The same
+// finger a frame later types its digit.
+TEST_F(MenuLinks, AFingerReachesNoGateThatTheSameFrameOpened) {
+  auto object = [](const GameRun& r, const std::string& name) -> const json* {
+    for (const json& o : r.state["objects"])
+      if (o["name"] == name && o["shown"].get<bool>()) return &o;
+    return nullptr;
+  };
+  // Pixels of a world position on the default 1280 x 720 screen (72 pixels a unit).
+  auto pixel = [](const json& o) {
+    return std::to_string(640 + o["position"][0].get<double>() * 72) + " " +
+           std::to_string(360 + o["position"][1].get<double>() * 72);
+  };
+  const std::string menu = "10 tap class=SET_menu_Title\n";
+  const GameRun opened = run("TitleScene", "en", menu, 30);
+  const GameRun gate = run("TitleScene", "en", menu + "30 tap name=PrivacyBtn\n", 45);
+  const json* privacy = object(opened, "PrivacyBtn");
+  const json* key = object(gate, "Key7");
+  ASSERT_TRUE(privacy && key);
+  for (const int second_finger_frame : {30, 31}) {
+    SCOPED_TRACE(second_finger_frame);
+    const std::string script = menu + "30 down " + pixel(*privacy) + "\n" +
+                               std::to_string(second_finger_frame) + " down " + pixel(*key) + " finger=1\n";
+    const GameRun r = run("TitleScene", "en", script, 40);
+    ASSERT_TRUE(r.has_tag("parental_gate"));
+    const json* entry = object(r, "Entry");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ((*entry)["text"], second_finger_frame == 30 ? "? ?" : "7 ?");
+    EXPECT_TRUE(r.links.empty());
+  }
 }
 
 }  // namespace

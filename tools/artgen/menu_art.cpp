@@ -1,5 +1,5 @@
 // Pictures of the support menus, the parental gate and the review prompt: panels with room for the scene's
-// labels, a pill button per menu entry with its own pictogram, the gate's answer and back buttons, the
+// labels, a pill button per menu entry with its own pictogram, the gate's keys and back button, the
 // could-not-open notice, the review popup, its stars and buttons, and the small developer and star buttons.
 // Texts are left to the labels, so one picture serves both languages.
 #include <cmath>
@@ -101,10 +101,10 @@ std::string developer_btn() {
   return s.str();
 }
 
-// The gate: an adult's task, so a grown-up and a padlock in the header; the question and answers below.
+// The gate: an adult's task, so a grown-up and a padlock in the header; the question and number pad below.
 std::string gate_panel() {
-  Svg s(1000, 640);
-  panel(s, 10, 10, 980, 620, c(0xfffdf5), c(0x5b6270), 48);
+  Svg s(1000, 760);
+  panel(s, 10, 10, 980, 740, c(0xfffdf5), c(0x5b6270), 48);
   s.path(rounded_rect(50, 40, 900, 96, 38, 38, 38, 38), Style::fill_of(c(0xe6e9ee)));
   s.rect(86, 84, 44, 36, Style::fill_of(c(0xf5b700)).outlined(c(0xc98f00), 3), 6);
   s.path(Path().move(96, 84).line(96, 72).arc(12, 12, false, true, 120, 72).line(120, 84),
@@ -115,9 +115,24 @@ std::string gate_panel() {
   return s.str();
 }
 
-std::string gate_answer() {
-  Svg s(220, 120);
-  pill_button(s, 4, 4, 212, 112, c(0x3f7fe0));
+// A key of the gate's number pad (the digit is a label).
+std::string gate_key() {
+  Svg s(130, 90);
+  pill_button(s, 4, 4, 122, 82, c(0x3f7fe0));
+  return s.str();
+}
+
+// The pad's OK key (its caption is a label).
+std::string gate_ok() {
+  Svg s(250, 90);
+  pill_button(s, 4, 4, 242, 82, c(0x3fae5a));
+  return s.str();
+}
+
+// The box that shows the digits typed so far.
+std::string gate_entry() {
+  Svg s(240, 84);
+  s.rect(4, 4, 232, 76, Style::fill_of(pal::kWhite).outlined(c(0x8d96a3), 4), 18);
   return s.str();
 }
 
@@ -216,8 +231,9 @@ void add_menus(std::vector<ArtPiece>& out) {
   out.push_back({"ui/developer_btn", "small round purple button: a workshop with a gear (developer page)",
                  developer_btn});
   out.push_back({"ui/gate_panel", "parental gate panel: a padlock and a grown-up in the header", gate_panel});
-  out.push_back({"ui/gate_answer", "blue pill for one of the gate's three answers (the number is a label)",
-                 gate_answer});
+  out.push_back({"ui/gate_key", "blue key of the gate's number pad (the digit is a label)", gate_key});
+  out.push_back({"ui/gate_ok", "green OK key of the gate's number pad (the caption is a label)", gate_ok});
+  out.push_back({"ui/gate_entry", "white box for the digits typed at the gate", gate_entry});
   out.push_back({"ui/gate_back", "grey pill with a back arrow (leave the gate)", gate_back});
   out.push_back(
       {"ui/link_notice", "orange notice card: two chain links apart (a link could not open)", link_notice});

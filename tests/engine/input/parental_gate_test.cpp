@@ -2,49 +2,51 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 
 namespace {
 
-TEST(ParentalGate, EverySumHasOneRightAnswerAmongThreeNearOnes) {
-  eng::Random random(7);
-  std::set<int> right_places;
-  for (int i = 0; i < 500; ++i) {
-    const eng::GateSum s = eng::make_gate_sum(random);
-    ASSERT_GE(s.a, 2);
-    ASSERT_LE(s.a, 9);
-    ASSERT_GE(s.b, 2);
-    ASSERT_LE(s.b, 9);
-    ASSERT_EQ(s.answers[static_cast<size_t>(s.right)], s.a + s.b);
-    EXPECT_EQ(std::set<int>(s.answers.begin(), s.answers.end()).size(), 3u);
-    for (int answer : s.answers) EXPECT_LE(std::abs(answer - (s.a + s.b)), 3);
-    right_places.insert(s.right);
-  }
-  EXPECT_EQ(right_places.size(), 3u);  // the right answer is not always in one place
-}
+using Objects = std::vector<eng::Object*>;
 
-TEST(ParentalGate, TheNewestShownGateIsAnswered) {
+TEST(ParentalGate, TheNewestShownGateIsAnsweredKeyByKey) {
   eng::World world;
   eng::ParentalGates& gates = world.system<eng::ParentalGates>();
-  EXPECT_EQ(gates.answer_button(true), nullptr);
+  EXPECT_TRUE(gates.answer_taps(true).empty());
+  EXPECT_FALSE(gates.any_open());
   eng::Object& first = world.create_object("First");
-  eng::Object& right1 = world.create_object("Right1", &first);
-  eng::Object& wrong1 = world.create_object("Wrong1", &first);
-  gates.opened(first, right1, wrong1);
+  eng::Object& one = world.create_object("One", &first);
+  eng::Object& two = world.create_object("Two", &first);
+  gates.opened(first, {&one, &two}, {&two, &two});
   eng::Object& second = world.create_object("Second");
-  eng::Object& right2 = world.create_object("Right2", &second);
-  eng::Object& wrong2 = world.create_object("Wrong2", &second);
-  gates.opened(second, right2, wrong2);
-  EXPECT_EQ(gates.answer_button(true), &right2);
-  EXPECT_EQ(gates.answer_button(false), &wrong2);
+  eng::Object& key = world.create_object("Key", &second);
+  eng::Object& ok = world.create_object("Ok", &second);
+  gates.opened(second, {&key, &ok}, {&ok});
+  EXPECT_EQ(gates.answer_taps(true), (Objects{&key, &ok}));
+  EXPECT_EQ(gates.answer_taps(false), (Objects{&ok}));
+  // Asked again (a new question), the gate's taps are replaced, not added.
+  gates.opened(second, {&ok, &key}, {&key});
+  EXPECT_EQ(gates.answer_taps(true), (Objects{&ok, &key}));
+  // Its keys put away (the gate waits): it is open, but nothing answers it.
+  key.set_shown(false);
+  EXPECT_TRUE(gates.any_open());
+  EXPECT_TRUE(gates.answer_taps(true).empty());
   world.destroy(&second);
   world.step();
-  EXPECT_EQ(gates.answer_button(true), &right1);
+  EXPECT_EQ(gates.answer_taps(true), (Objects{&one, &two}));
   first.set_shown(false);
   EXPECT_FALSE(gates.any_open());
+}
+
+TEST(ParentalGate, APauseLastsUntilItsTimeAndOutlivesTheScene) {
+  eng::World world;
+  eng::ParentalGates& gates = world.system<eng::ParentalGates>();
+  EXPECT_FALSE(gates.paused(0));
+  gates.pause_until(20);
+  gates.pause_until(5);  // a shorter pause does not cut a longer one short
+  EXPECT_TRUE(gates.paused(19.9));
+  EXPECT_FALSE(gates.paused(20));
+  gates.clear();  // a new scene
+  EXPECT_TRUE(gates.paused(10));
 }
 
 }  // namespace

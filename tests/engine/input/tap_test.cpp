@@ -147,3 +147,65 @@ TEST_F(TapOrder, ASecondFingerTouchingWhileTheFirstRestsIsATapOfItsOwn) {
   world.step();
   EXPECT_EQ(hits, (std::vector<std::string>{"left", "right", "left", "right"}));
 }
+
+TEST_F(TapOrder, AFingerReachesOnlyWhatWasOnScreenWhenTheFramesTapsBegan) {
+  // The first finger opens a popup over the right side; a second finger of the same frame lands on it.
+  eng::Object& opener = box("opener", 0, 0);
+  opener.set_local_position({-5, 0, 0});
+  box("under", 0, 0).set_local_position({5, 0, 0});
+  eng::Object& shelf = box("shown by the tap", 0, 0);  // a hidden popup the tap shows
+  shelf.set_local_position({5, 0, -1});
+  shelf.set_shown(false);
+  opener.tap_target()->bind([this, &shelf] {
+    hits.push_back("opener");
+    eng::Object& made = box("made by the tap", 0, 0);
+    made.set_local_position({5, 0, -2});
+    shelf.set_shown(true);
+  });
+  eng::Input& input = world.input();
+  const eng::Vec3 l = input.world_to_screen({-5, 0, 0}), r = input.world_to_screen({5, 0, 0});
+  struct Case {
+    const char* name;
+    bool same_frame;
+    std::vector<std::string> hits;
+  };
+  const Case cases[] = {
+      {"two fingers in one frame: the second reaches what lay there before", true, {"opener", "under"}},
+      {"the second finger a frame later: it reaches the popup", false, {"opener", "made by the tap"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hits.clear();
+    shelf.set_shown(false);
+    if (eng::Object* old = world.find("made by the tap")) world.destroy(old);
+    world.step();
+    input.begin_frame();
+    input.pointer_down(l.x, l.y, 0);
+    if (c.same_frame) input.pointer_down(r.x, r.y, 1);
+    world.step();
+    if (!c.same_frame) {
+      input.begin_frame();
+      input.pointer_up(l.x, l.y, 0);
+      input.pointer_down(r.x, r.y, 1);
+      world.step();
+    }
+    EXPECT_EQ(hits, c.hits);
+    input.begin_frame();
+    input.pointer_up(l.x, l.y, 0);
+    input.pointer_up(r.x, r.y, 1);
+    world.step();
+  }
+  // Queued taps by pixel obey the same rule.
+  hits.clear();
+  world.destroy(world.find("made by the tap"));
+  shelf.set_shown(false);
+  world.step();
+  world.queue_tap_at_pixel(l.x, l.y);
+  world.queue_tap_at_pixel(r.x, r.y);
+  world.step();
+  EXPECT_EQ(hits, (std::vector<std::string>{"opener", "under"}));
+  // Outside the input step (a direct call), what is on screen now is what counts.
+  hits.clear();
+  world.tap_at_pixel(r.x, r.y);
+  EXPECT_EQ(hits, (std::vector<std::string>{"made by the tap"}));
+}

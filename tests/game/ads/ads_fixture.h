@@ -18,6 +18,7 @@
 #include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "tests/support/fake_device.h"
+#include "tests/support/parental_gate_template.h"
 #include "tests/support/prefab_builder.h"
 
 // The developer switches of the banner component the scene gives.
@@ -26,8 +27,9 @@ struct AdsSceneOptions {
   bool ad_test_on = false;
 };
 
-// The ride scene's advertising objects on the scripted services: the language flag on "_ScriptFolder", a
-// canvas, the heart ledger, and "AdMobObject" with the banner, rewarded, interstitial and consent components.
+// The ride scene's advertising objects on the scripted services: the language flag and the parental gate on
+// "_ScriptFolder", a canvas, the heart ledger, and "AdMobObject" with the banner, rewarded, interstitial and
+// consent components.
 // The settings carry production units and the keywords of both languages.
 class AdsFixture : public ::testing::Test {
  protected:
@@ -71,8 +73,13 @@ class AdsFixture : public ::testing::Test {
     const eng::Prefab* popup_e = keep(std::move(get_e));
     const eng::Prefab* notice = keep(Builder("testmode_popup"));
 
+    templates.push_back(testing_support::parental_gate_prefab());
+    const eng::Prefab* gate = &templates.back();
+    const eng::Prefab* link_notice = keep(Builder("link_notice"));
+
     Builder scene("_ScriptFolder");
-    scene.behaviour("LocalizationController");
+    scene.behaviour("LocalizationController")
+        .behaviour("ParentalGate", {{"gate", V{gate}}, {"link_notice", V{link_notice}}});
     const int canvas = scene.node("Canvas", -1);
     scene.canvas();
     scene.node("heart_controller", -1);
@@ -108,6 +115,14 @@ class AdsFixture : public ::testing::Test {
     for (int i = 0; i < limit && !condition(); ++i) world->step();
     return condition();
   }
+
+  // The parental gate, once it asks its question (at most a second), answered as an adult or a child would.
+  bool answer_gate(bool pass) {
+    run_until([this] { return world->system<eng::ParentalGates>().any_open(); }, 60);
+    world->step();
+    return testing_support::answer_parental_gate(*world, pass);
+  }
+  bool gate_open() const { return world->find_with_tag("parental_gate") != nullptr; }
 
   Strings infos() const { return world->log().texts(eng::LogLevel::Info); }
   Strings warnings() const { return world->log().texts(eng::LogLevel::Warning); }

@@ -14,7 +14,9 @@
 #include "engine/scene/settings.h"
 #include "game/ads/AdGDPR.h"
 #include "game/common/partners.h"
+#include "game/menus/ParentalGatePanel.h"
 #include "tests/support/fake_device.h"
+#include "tests/support/parental_gate_template.h"
 #include "tests/support/prefab_builder.h"
 
 // A scene with what the menus and the review prompt look up: the sound board, language flag, link settings
@@ -42,26 +44,9 @@ class MenusFixture : public ::testing::Test {
     return &templates.back();
   }
 
-  // The parental gate: a question, three answers bound to onClickAnswer(k), the way back.
   const eng::Prefab* gate_template() {
-    Builder gate("Gate");
-    gate.tag("parental_gate");
-    const int question = gate.node("Question", 0);
-    gate.text();
-    std::vector<eng::NodeRef> answers;
-    for (int k = 0; k < 3; ++k) {
-      const int a = gate.node("Answer" + std::to_string(k), 0);
-      gate.text().tap("ParentalGatePanel", "onClickAnswer");
-      gate.prefab().nodes[static_cast<size_t>(a)].tap->target = eng::NodeRef{0};
-      gate.prefab().nodes[static_cast<size_t>(a)].tap->argument = V{static_cast<long long>(k)};
-      answers.push_back({a});
-    }
-    const int back = gate.node("BackBtn", 0);
-    gate.tap("ParentalGatePanel", "onClickBack");
-    gate.prefab().nodes[static_cast<size_t>(back)].tap->target = eng::NodeRef{0};
-    gate.at(0).behaviour("ParentalGatePanel",
-                         {{"question", V{eng::NodeRef{question}}}, {"answers", V{answers}}});
-    return keep(std::move(gate));
+    templates.push_back(testing_support::parental_gate_prefab());
+    return &templates.back();
   }
 
   const eng::Prefab* notice_template() {
@@ -101,10 +86,11 @@ class MenusFixture : public ::testing::Test {
     world->step();
   }
   void tap(const std::string& name) { tap(world->find(name)); }
-  // Answers the open gate as an adult (true) or a child (false) would, once it has started.
+  // Answers the open gate as an adult (true) or a child (false) would, once it has started: its keys in
+  // turn, a frame each.
   void answer_gate(bool pass) {
     world->step();
-    tap(world->system<eng::ParentalGates>().answer_button(pass));
+    ASSERT_TRUE(testing_support::answer_parental_gate(*world, pass)) << "no gate asks a question";
   }
 
   // The links asked for since the scene was built.

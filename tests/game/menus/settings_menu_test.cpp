@@ -161,6 +161,7 @@ TEST_F(SettingsMenu, EachLinkButtonThroughTheGate) {
     EXPECT_TRUE(links().empty());
     EXPECT_EQ(count_tag("Set_menu"), 1u);
 
+    world->run_frames(static_cast<int>(ParentalGatePanel::kPauseSeconds * 60));  // the wrong answer's pause
     tap(c.button);
     world->clear_played_sounds();
     answer_gate(true);
