@@ -56,9 +56,9 @@ int run_window(World& world, const WindowOptions& options, GameWindow& window);
 
 // Opens the window and runs the world until the window is closed: the world steps at its fixed frame time
 // whatever the display's rate, a frame is drawn after each step (or when the window needs one) and never for
-// an unchanged world, mouse and touch drive the pointer, the desktop's keys work (window_keys.h), and focus
-// changes reach the behaviours. On closing it logs the steps and frames drawn. Returns 0, or
-// kNoDisplayExitCode after writing why to stderr.
+// an unchanged world, mouse and touch drive the pointer, F11 toggles fullscreen, and focus changes reach the
+// behaviours. On closing it logs the steps and frames drawn. Returns 0, or kNoDisplayExitCode after writing
+// why to stderr.
 int run_window(World& world, const WindowOptions& options);
 
 }  // namespace eng
