@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/mixer_library.h"
+#include "engine/backend/sdl/quiet_alsa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
     log_.warning("audio: no mixer library (" + why + "), running silent");
     return;
   }
+  quiet_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_.warning(std::string("audio: no audio device (") + SDL_GetError() + "), running silent");
     return;

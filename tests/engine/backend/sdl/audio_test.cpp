@@ -169,5 +169,17 @@ TEST(SdlAudio, MuteHoldsSoundsApartFromThePause) {
   fs::remove_all(dir);
 }
 
+// On a machine without a sound card ALSA's library has a dozen lines to say as SDL tries it; none of them
+// reaches the terminal, while the game's log still says why it runs silent.
+TEST(SdlAudio, AlsaWritesNothingToTheTerminal) {
+  EnvVar on("TRAIN_RIDE_NO_AUDIO", "0");
+  EnvVar driver("SDL_AUDIODRIVER", "alsa");
+  Log log;
+  testing::internal::CaptureStderr();
+  { SdlAudio audio(log, fs::temp_directory_path()); }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace eng
