@@ -105,6 +105,7 @@ int GameWindow::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   prefer_software_without_gpu();
+  WindowIcon icon(options.content_dir);  // ready by the time the window is
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("SDL video");
   Screen& screen = *screen_;
   screen.video = true;
@@ -119,7 +120,7 @@ int GameWindow::open(const WindowOptions& options) {
   screen.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options.width), std::max(1, options.height), flags);
   if (!screen.window) return no_display("window");
-  set_window_icon(screen.window, options.content_dir);
+  icon.set_on(screen.window);
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!screen.renderer) screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_SOFTWARE);

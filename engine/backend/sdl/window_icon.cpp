@@ -7,19 +7,32 @@
 
 namespace eng {
 
-void set_window_icon(SDL_Window* window, const std::filesystem::path& content_dir) {
-  if (!window) return;
-  const std::string file = (content_dir / kWindowIconFile).string();
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return;
-  // Window managers scale the icon down; 64 px is sharp in title bars and task switchers alike and takes
-  // well under a millisecond to rasterise.
-  constexpr int kIconSide = 64;
-  SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, kIconSide, kIconSide);
-  SDL_RWclose(rw);
-  if (!icon) return;
-  SDL_SetWindowIcon(window, icon);
-  SDL_FreeSurface(icon);
+// Window managers scale the icon down; 64 px is sharp in title bars and task switchers alike.
+constexpr int kWindowIconSide = 64;
+
+WindowIcon::WindowIcon(const std::filesystem::path& content_dir) {
+  // The SVG reader needs no SDL subsystem: pictures are rasterised off the main thread everywhere in the
+  // game.
+  thread_ = std::thread([this, file = (content_dir / kWindowIconFile).string()] {
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+      picture_ = IMG_LoadSizedSVG_RW(rw, kWindowIconSide, kWindowIconSide);
+      SDL_RWclose(rw);
+    }
+  });
+}
+
+WindowIcon::~WindowIcon() {
+  wait();
+  if (picture_) SDL_FreeSurface(picture_);
+}
+
+void WindowIcon::wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void WindowIcon::set_on(SDL_Window* window) {
+  wait();
+  if (window && picture_) SDL_SetWindowIcon(window, picture_);
 }
 
 }  // namespace eng
