@@ -11,6 +11,9 @@ namespace eng {
 constexpr int kWindowIconSide = 64;
 
 WindowIcon::WindowIcon(const std::filesystem::path& content_dir) {
+#ifdef __EMSCRIPTEN__
+  (void)content_dir;  // a page's tab shows the site's icon, and the browser build has no threads
+#else
   // The SVG reader needs no SDL subsystem: pictures are rasterised off the main thread everywhere in the
   // game.
   thread_ = std::thread([this, file = (content_dir / kWindowIconFile).string()] {
@@ -19,6 +22,7 @@ WindowIcon::WindowIcon(const std::filesystem::path& content_dir) {
       SDL_RWclose(rw);
     }
   });
+#endif
 }
 
 WindowIcon::~WindowIcon() {
