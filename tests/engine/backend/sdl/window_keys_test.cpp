@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/backend/sdl/sdl_window_app.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
 #include "engine/store/preference_store.h"
@@ -118,6 +120,42 @@ TEST_F(WindowKeys, WithoutAStoreTheMuteStillToggles) {
   EXPECT_FALSE(audio_.muted());
   services_.audio = nullptr;
   EXPECT_TRUE(press(SDL_SCANCODE_M));  // no sound at all: nothing to hold, nothing breaks
+}
+
+// Presses M once, on the second frame, as the keyboard would.
+class PressM : public Behaviour {
+ public:
+  void Update() override {
+    if (++frames_ != 2) return;
+    SDL_Event event{};
+    event.key.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = SDL_SCANCODE_M;
+    event.key.keysym.sym = SDLK_m;
+    SDL_PushEvent(&event);
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+TEST(WindowLoop, HandsKeyPressesToTheWindowKeys) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  World world;
+  auto preferences = PreferenceStore::in_memory();
+  QuietAudio audio;
+  world.services().preferences = preferences.get();
+  world.services().audio = &audio;
+  world.create_object("keyboard").add<PressM>();
+  WindowOptions options;
+  options.width = 320;
+  options.height = 200;
+  options.fullscreen = false;
+  options.max_frames = 6;
+  ASSERT_EQ(run_window(world, options), 0);
+  unsetenv("SDL_VIDEODRIVER");
+  EXPECT_TRUE(audio.muted());
+  EXPECT_EQ(preferences->GetInt(kMutedPreference), 1);
 }
 
 }  // namespace
