@@ -1,9 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <thread>
+#include <string>
 
 struct SDL_Surface;
+struct SDL_Thread;
 struct SDL_Window;
 
 namespace eng {
@@ -25,8 +26,10 @@ class WindowIcon {
   void set_on(SDL_Window* window);
 
  private:
+  static int rasterise(void* icon);
   void wait();
-  std::thread thread_;
+  std::string file_;
+  SDL_Thread* thread_ = nullptr;
   SDL_Surface* picture_ = nullptr;
 };
 
