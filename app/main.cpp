@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/interrupts.h"
 #include "app/options.h"
 #include "app/runner.h"
 #include "app/window_game.h"
@@ -37,10 +38,20 @@ int main(int argc, char** argv) {
     case app::Options::Mode::Help:
       std::cout << app::usage();
       return 0;
+    case app::Options::Mode::Version:
+      std::cout << "train-ride " << app::version() << "\n";
+      return 0;
     case app::Options::Mode::Check:
       return app::check_content(options, std::cout);
-    case app::Options::Mode::Headless:
-      return app::run_headless(options, std::cout, std::cerr);
+    case app::Options::Mode::Headless: {
+      app::catch_interrupts();
+      const int code = app::run_headless(options, std::cout, std::cerr);
+      if (const int caught = app::interrupt_signal()) {
+        std::cout.flush();
+        app::end_by_signal(caught);
+      }
+      return code;
+    }
     case app::Options::Mode::Window:
       break;
   }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/content_dir.h"
+
 namespace app {
 
 namespace {
@@ -52,8 +54,17 @@ constexpr std::pair<const char*, ConsentMode> kConsentModes[] = {
 
 }  // namespace
 
+const char* version() {
+#ifdef TRAIN_RIDE_VERSION
+  return TRAIN_RIDE_VERSION;
+#else
+  return "unknown";
+#endif
+}
+
 const char* usage() {
   return "usage:\n"
+         "  train-ride --help | --version\n"
          "  train-ride --check [--content DIR]\n"
          "  train-ride --headless --frames N [--seed S] [--scene NAME] [--data-dir DIR] [--lang ja|en]\n"
          "             [--platform android|ios|editor] [--offline] [--today YYYY-MM-DD] [--script FILE]\n"
@@ -68,11 +79,7 @@ const char* usage() {
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& o = parsed.options;
-#ifdef TRAIN_RIDE_CONTENT_DIR
-  o.content_dir = TRAIN_RIDE_CONTENT_DIR;
-#else
-  o.content_dir = "content";
-#endif
+  bool content_given = false;
   bool check = false, headless = false, frames_given = false;
   std::vector<std::string> headless_only;
   auto fail = [&](std::string message) {
@@ -103,6 +110,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.mode = Options::Mode::Help;
       return parsed;
     }
+    if (flag == "--version") {
+      o.mode = Options::Mode::Version;
+      return parsed;
+    }
     if (flag == "--check" || flag == "--headless" || flag == "--offline") {
       if (!no_value()) return fail(flag + " takes no value");
       if (flag == "--check") check = true;
@@ -126,6 +137,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
 
     if (flag == "--content") {
       o.content_dir = v;
+      content_given = true;
     } else if (flag == "--frames") {
       if (!whole_number(v, o.frames)) return fail("--frames: \"" + v + "\" is not a whole number");
       frames_given = true;
@@ -184,6 +196,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     if (v.empty()) return fail(flag + " needs a value");
   }
 
+  // Looked for only when not given: the lookup reads the file system.
+  if (!content_given) o.content_dir = default_content_dir();
   if (check && headless) return fail("--check and --headless cannot be used together");
   if (headless) {
     o.mode = Options::Mode::Headless;

@@ -21,9 +21,9 @@ enum class ConsentMode { NotRequired, Required, Obtained, UpdateError, FormError
 
 // The command line of train-ride.
 struct Options {
-  enum class Mode { Window, Check, Headless, Help };
+  enum class Mode { Window, Check, Headless, Help, Version };
   Mode mode = Mode::Window;
-  std::string content_dir;  // default: the source tree's content/
+  std::string content_dir;  // default: default_content_dir() (app/content_dir.h)
   // Headless runs.
   uint64_t frames = 0;
   uint64_t seed = 1;
@@ -61,5 +61,7 @@ inline constexpr int kMaxScreenSide = 8192;
 
 // The usage text printed by --help and after a bad command line.
 const char* usage();
+// The game's version, as --version prints it after the name.
+const char* version();
 
 }  // namespace app

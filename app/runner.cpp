@@ -7,6 +7,7 @@
 
 #include "app/event_lines.h"
 #include "app/game_content.h"
+#include "app/interrupts.h"
 #include "app/script.h"
 #include "app/service_modes.h"
 #include "app/state_dump.h"
@@ -221,6 +222,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   int result = 0;
   size_t next = 0;
   for (uint64_t frame = 1; frame <= options.frames; ++frame) {
+    if (interrupt_signal()) break;  // stopped from outside: leave as a normal exit does
     world.input().begin_frame();
     for (; next < script.events.size() && script.events[next].frame == frame; ++next)
       apply_script_event(script.events[next], world, device.system);
@@ -236,7 +238,9 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
 
-  if (!options.dump_state.empty()) {
+  // An interrupted run's end state is no run's result: nothing is written for it.
+  if (const int caught = interrupt_signal()) result = 128 + caught;
+  if (!options.dump_state.empty() && !interrupt_signal()) {
     std::ofstream dump(options.dump_state, std::ios::binary);
     if (dump) write_state(dump, world, device.preferences.get(), device.saves.get());
     if (!dump || !dump.flush()) {

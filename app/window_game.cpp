@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_window_app.h"
+#include "engine/backend/sdl/window_keys.h"
 #include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
@@ -120,6 +121,7 @@ int run_window_game(const Options& options) {
     services.ads = &ads;
     services.consent = &consent;
     services.audio = audio.get();
+    eng::restore_mute(services);  // the M key's mute, as the last launch left it
 
     content.attach(world);
     // The desktop has no ad network: its banner, breaks and consent form are drawn in the game.

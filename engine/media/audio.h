@@ -25,6 +25,12 @@ class AudioOut {
   virtual void stop(int voice) = 0;
   // While the app is in the background its sounds are held: nothing is heard until it comes back.
   virtual void set_paused(bool paused) { (void)paused; }
+  // Muted (the player's choice, apart from the pause), sounds are held the same way until unmuted.
+  virtual void set_muted(bool muted) { muted_ = muted; }
+  bool muted() const { return muted_; }
+
+ protected:
+  bool muted_ = false;
 };
 
 // An object's audio source: plays one-shot clips over each other, or its own clip (looping or not).

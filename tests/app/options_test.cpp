@@ -38,6 +38,8 @@ TEST(Options, ReadsAHeadlessRun) {
   EXPECT_EQ(parse({"--check"}).options.mode, app::Options::Mode::Check);
   EXPECT_EQ(parse({}).options.mode, app::Options::Mode::Window);
   EXPECT_FALSE(parse({}).options.content_dir.empty());
+  EXPECT_EQ(parse({"--version"}).options.mode, app::Options::Mode::Version);
+  EXPECT_EQ(parse({"--headless", "--version"}).options.mode, app::Options::Mode::Version);
 }
 
 TEST(Options, ReadsEventsServiceModesAndScreenSize) {

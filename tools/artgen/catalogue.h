@@ -39,6 +39,7 @@ void add_water_jet(std::vector<ArtPiece>& out);
 void add_ads(std::vector<ArtPiece>& out);
 void add_special_ui(std::vector<ArtPiece>& out);
 void add_menus(std::vector<ArtPiece>& out);
+void add_icon(std::vector<ArtPiece>& out);
 
 // An index as the picture names write it: 7 -> "07".
 std::string two_digits(int i);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/mixer_library.h"
+#include "engine/backend/sdl/quiet_alsa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,7 @@ SdlAudio::SdlAudio(Log& log, std::filesystem::path content_dir, int channels)
     log_.warning("audio: no mixer library (" + why + "), running silent");
     return;
   }
+  quiet_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log_.warning(std::string("audio: no audio device (") + SDL_GetError() + "), running silent");
     return;
@@ -83,10 +85,20 @@ Mix_Chunk* SdlAudio::chunk(const AudioClip& clip) {
 }
 
 void SdlAudio::set_paused(bool paused) {
-  if (paused == paused_) return;
+  const bool was_held = held();
   paused_ = paused;
-  if (!open_) return;
-  if (paused)
+  hold_changed(was_held);
+}
+
+void SdlAudio::set_muted(bool muted) {
+  const bool was_held = held();
+  muted_ = muted;
+  hold_changed(was_held);
+}
+
+void SdlAudio::hold_changed(bool was_held) {
+  if (!open_ || held() == was_held) return;
+  if (held())
     mix_->pause(-1);
   else
     mix_->resume(-1);
@@ -104,14 +116,14 @@ int SdlAudio::free_channel() {
 
 int SdlAudio::play(const AudioClip& clip, float volume, bool loop) {
   const int voice = next_voice_++;
-  if (!open_ || (paused_ && !loop)) return voice;
+  if (!open_ || (held() && !loop)) return voice;
   Mix_Chunk* sound = chunk(clip);
   if (!sound) return voice;
   const int channel = free_channel();
   if (channel < 0) return voice;
   mix_->volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (mix_->play_channel_timed(channel, sound, loop ? -1 : 0, -1) < 0) return voice;
-  if (paused_) mix_->pause(channel);
+  if (held()) mix_->pause(channel);
   channel_voice_[static_cast<size_t>(channel)] = voice;
   return voice;
 }

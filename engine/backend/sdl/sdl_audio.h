@@ -23,8 +23,8 @@ struct MixerLibrary;
 // silent. Without the mixer's library or an audio device, or with TRAIN_RIDE_NO_AUDIO=1, it runs silent:
 // plays still hand out voices.
 //
-// Paused (the app in the background), every channel is held; a looping sound started meanwhile starts held,
-// a one-shot is dropped rather than heard late.
+// Paused (the app in the background) or muted, every channel is held; a looping sound started meanwhile
+// starts held, a one-shot is dropped rather than heard late.
 class SdlAudio final : public AudioOut {
  public:
   SdlAudio(Log& log, std::filesystem::path content_dir, int channels = 32);
@@ -39,6 +39,7 @@ class SdlAudio final : public AudioOut {
   void stop(int voice) override;
   void set_paused(bool paused) override;
   bool paused() const { return paused_; }
+  void set_muted(bool muted) override;
 
   bool silent() const { return !open_; }
   bool playing(int voice) const;
@@ -46,6 +47,9 @@ class SdlAudio final : public AudioOut {
 
  private:
   Mix_Chunk* chunk(const AudioClip& clip);
+  bool held() const { return paused_ || muted_; }
+  // Pauses or resumes every channel when held() is no longer `was_held`.
+  void hold_changed(bool was_held);
   int free_channel();
 
   Log& log_;

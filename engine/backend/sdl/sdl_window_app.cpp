@@ -17,6 +17,8 @@
 
 #include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/backend/sdl/window_icon.h"
+#include "engine/backend/sdl/window_keys.h"
 #include "engine/core/frame_pacer.h"
 #include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
@@ -103,6 +105,7 @@ int GameWindow::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   prefer_software_without_gpu();
+  WindowIcon icon(options.content_dir);  // ready by the time the window is
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display("SDL video");
   Screen& screen = *screen_;
   screen.video = true;
@@ -117,6 +120,7 @@ int GameWindow::open(const WindowOptions& options) {
   screen.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, options.width), std::max(1, options.height), flags);
   if (!screen.window) return no_display("window");
+  icon.set_on(screen.window);
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!screen.renderer) screen.renderer = SDL_CreateRenderer(screen.window, -1, SDL_RENDERER_SOFTWARE);
@@ -170,10 +174,7 @@ int run_window(World& world, const WindowOptions& options, GameWindow& window) {
           running = false;
           break;
         case SDL_KEYDOWN:
-          if (event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
-            const bool is_full = SDL_GetWindowFlags(screen.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(screen.window, is_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-          }
+          handle_window_key(event.key, screen.window, world.services());
           break;
         case SDL_WINDOWEVENT:
           // Shown, exposed, resized, focus: the picture may be lost or show what changed.

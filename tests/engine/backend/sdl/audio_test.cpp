@@ -139,5 +139,47 @@ TEST(SdlAudio, RetriesAFailedClipAndHoldsSoundsWhilePaused) {
   fs::remove_all(dir);
 }
 
+// The player's mute holds sounds as the pause does, and either one alone keeps them held.
+TEST(SdlAudio, MuteHoldsSoundsApartFromThePause) {
+  EnvVar on("TRAIN_RIDE_NO_AUDIO", "0");
+  EnvVar driver("SDL_AUDIODRIVER", "dummy");
+  const fs::path dir = fs::temp_directory_path() / ("train_ride_sdl_mute_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  write_wav(dir / "horn.wav", 22050);
+  Log log;
+  {
+    SdlAudio audio(log, dir, 4);
+    if (audio.silent()) GTEST_SKIP() << "no dummy audio driver: " << log.texts(LogLevel::Warning).front();
+    const AudioClip horn{"horn", "horn.wav", 1};
+    audio.set_muted(true);
+    EXPECT_TRUE(audio.muted());
+    EXPECT_FALSE(audio.playing(audio.play(horn, 1, false)));
+    const int bed = audio.play(horn, 1, true);
+    EXPECT_TRUE(audio.playing(bed));
+    audio.set_paused(true);
+    audio.set_paused(false);  // back from the background, still muted
+    EXPECT_FALSE(audio.playing(audio.play(horn, 1, false)));
+    audio.set_paused(true);
+    audio.set_muted(false);  // unmuted in the background, still paused
+    EXPECT_FALSE(audio.playing(audio.play(horn, 1, false)));
+    audio.set_paused(false);
+    EXPECT_TRUE(audio.playing(audio.play(horn, 1, false)));
+    EXPECT_TRUE(audio.playing(bed));
+  }
+  fs::remove_all(dir);
+}
+
+// On a machine without a sound card ALSA's library has a dozen lines to say as SDL tries it; none of them
+// reaches the terminal, while the game's log still says why it runs silent.
+TEST(SdlAudio, AlsaWritesNothingToTheTerminal) {
+  EnvVar on("TRAIN_RIDE_NO_AUDIO", "0");
+  EnvVar driver("SDL_AUDIODRIVER", "alsa");
+  Log log;
+  testing::internal::CaptureStderr();
+  { SdlAudio audio(log, fs::temp_directory_path()); }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said.find("ALSA lib"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace eng
