@@ -891,8 +891,12 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
             }
             break;
           case Requirement::Kind::Link:
-            if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))
-              report("\"" + *link + "\" is not an https link or a store link");
+            if (auto* link = std::get_if<std::string>(&v); link && !link->empty()) {
+              // A long link is named by its start only.
+              const std::string shown = link->size() > 80 ? link->substr(0, 80) + "..." : *link;
+              if (const std::string why = outbound_link_problem(*link); !why.empty())
+                report("\"" + shown + "\" is " + why);
+            }
             break;
           case Requirement::Kind::Node:
             break;

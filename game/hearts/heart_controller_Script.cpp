@@ -35,8 +35,8 @@ void heart_controller_Script::heart_migration() {
       saves.SetDate("todayNow", today);
     });
     Heart_panel_relord();
+    // Both in one flush (one transaction): a kill between two flushes left "SaveHeart" at its old value.
     preferences.SetInt("kidou", 0);
-    preferences.Save();
     preferences.SetInt("SaveHeart", 8);
     preferences.Save();
   }
