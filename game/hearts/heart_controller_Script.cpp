@@ -12,6 +12,7 @@
 
 void heart_controller_Script::Awake() {
   today = local_today(world());
+  mend_damaged_start_keys(world(), today);
   heart_migration();
 }
 
