@@ -1,6 +1,5 @@
 #include "engine/scene/expansion.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -43,9 +42,9 @@ size_t expansion_bytes(const json& tree) {
       auto pattern = j->find("pattern");
       auto count = j->find("count");
       if (pattern != j->end() && pattern->is_string() && count != j->end() && count->is_number_integer() &&
-          count->get<long long>() > 0) {
-        // The reader refuses counts past 10000 with one problem, so no more entries than that are ever made.
-        const size_t entries = static_cast<size_t>(std::min(count->get<long long>(), 10000LL));
+          count->get<long long>() > 0 && count->get<long long>() <= kMaxPatternCount &&
+          pattern->get_ref<const std::string&>().size() <= kMaxPatternLength) {
+        const size_t entries = static_cast<size_t>(count->get<long long>());
         const size_t entry = kPatternEntryBytes + path + 2 * pattern->get_ref<const std::string&>().size();
         bytes = saturating_add(bytes, saturating_mul(entries, entry));
       }
