@@ -119,6 +119,9 @@ class ClassInfo {
   std::vector<MethodInfo> methods;
   std::vector<Requirement> requirements;
   std::vector<PartnerRequirement> partners;
+  // Its template fields are created only in answer to a tap (a star that swaps itself for another), so a
+  // cycle through them grows no faster than a child taps: the content check lets such cycles be.
+  bool creates_templates_on_tap_only = false;
 
   const FieldInfo* field(std::string_view field_name) const;
   const MethodInfo* method(std::string_view method_name) const;
@@ -299,6 +302,11 @@ class ClassBuilder {
   }
   ClassBuilder& require_partner(std::string path, std::string class_name = {}) {
     info_.partners.push_back({std::move(path), std::move(class_name), std::nullopt});
+    return *this;
+  }
+  // The class creates its template fields' templates only when tapped (see ClassInfo).
+  ClassBuilder& creates_templates_on_tap_only() {
+    info_.creates_templates_on_tap_only = true;
     return *this;
   }
 

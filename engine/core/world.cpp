@@ -257,7 +257,21 @@ Object& World::instantiate(const Prefab& prefab, const Vec3& position, const Vec
 }
 
 Object& World::instantiate_under(const Prefab& prefab, Object* parent, bool keep_template_local) {
+  int depth = 0;
+  for (const Object* at = parent; at && depth < kMaxObjectDepth; at = at->parent()) ++depth;
   Instantiation inst(*this, prefab);
+  if (depth >= kMaxObjectDepth) {
+    // Far deeper than any real content nests: made, so that the caller gets an object, but removed unstarted.
+    inst.build(parent);
+    Object& root = *inst.made().front();
+    if (!too_deep_reported_) {
+      too_deep_reported_ = true;
+      log_.error("template \"" + prefab.id + "\" not created under " + parent->path() + ": objects nested " +
+                 std::to_string(kMaxObjectDepth) + " deep (a template that creates itself?)");
+    }
+    mark(root);
+    return root;
+  }
   if (keep_template_local) {
     inst.build(parent);
   } else {

@@ -87,7 +87,10 @@ class World {
   // A template's instance with its root at a world position (and rotation), at the scene root.
   Object& instantiate(const Prefab& prefab, const Vec3& position, const Vec3& rotation = {});
   // A template's instance under a parent: keep_template_local keeps the template's own local placement
-  // (UI); otherwise it keeps the world placement the template gives.
+  // (UI); otherwise it keeps the world placement the template gives. Under a parent nested kMaxObjectDepth
+  // deep (a template that creates itself under itself, frame after frame) the instance is removed at once,
+  // before any of its behaviours runs, and the first such instance logs one error line.
+  static constexpr int kMaxObjectDepth = 128;
   Object& instantiate_under(const Prefab& prefab, Object* parent, bool keep_template_local = true);
   // Every root of a scene document; references between them resolve.
   std::vector<Object*> instantiate_scene(const Prefab& scene);
@@ -225,7 +228,8 @@ class World {
   std::shared_ptr<SceneLoad> pending_load_;
   uint64_t pending_load_frame_ = 0;
 
-  int activation_hold_ = 0;  // while above 0, new behaviours wait for their instantiation to finish
+  int activation_hold_ = 0;         // while above 0, new behaviours wait for their instantiation to finish
+  bool too_deep_reported_ = false;  // the one error line about instances nested past the bound
   bool record_sounds_ = false;
   std::vector<PlayedSound> played_;
   std::unordered_set<const AnimEvent*> reported_anim_events_;  // unknown methods, logged once each

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/scene/expansion.h"
 #include "engine/scene/media_info.h"
 #include "engine/scene/node_reader.h"
+#include "engine/scene/template_cycles.h"
 #include "engine/scene/variants.h"
 
 namespace eng {
@@ -21,9 +23,8 @@ namespace {
 
 constexpr int kMaxJsonDepth = 256;
 constexpr long long kMaxRepeat = 10000;
-// What one repeated entry may expand to, all copies together: far above any real list of variants, far
-// below what would exhaust a phone.
-constexpr size_t kMaxExpansionBytes = 64u << 20;
+// Each copy of a repeated template also takes its id in the maps of templates and of where names are defined.
+constexpr size_t kCopyBytes = 256;
 
 // "at line L, column C" of a byte offset, both counted from 1.
 std::string line_column(std::string_view text, size_t byte) {
@@ -53,26 +54,6 @@ int json_depth(const json& root) {
       for (const json& child : *j) stack.emplace_back(&child, depth + 1);
   }
   return deepest;
-}
-
-// About how many bytes a copy of the tree takes: its strings and keys, and a little for every value.
-size_t tree_bytes(const json& root) {
-  size_t bytes = 0;
-  std::vector<const json*> stack{&root};
-  while (!stack.empty()) {
-    const json* j = stack.back();
-    stack.pop_back();
-    bytes += 16;
-    if (j->is_string()) bytes += j->get_ref<const std::string&>().size();
-    if (j->is_object())
-      for (auto it = j->begin(); it != j->end(); ++it) {
-        bytes += it.key().size();
-        stack.push_back(&it.value());
-      }
-    if (j->is_array())
-      for (const json& child : *j) stack.push_back(&child);
-  }
-  return bytes;
 }
 
 bool read_file(const fs::path& path, std::string& out) {
@@ -377,11 +358,26 @@ void Content::read_scene(std::string_view text, const std::string& file) {
     else
       problem(file, "", "scene", "expected a string, found " + json_kind(*it));
   }
+  // A scene is not repeated, but its template-list patterns expand as templates' do.
+  const size_t scene_bytes = expansion_bytes(doc);
+  if (scene_bytes > kMaxFileExpansionBytes || scene_bytes > kMaxContentExpansionBytes - expansion_used_) {
+    const bool whole = scene_bytes <= kMaxFileExpansionBytes;
+    problem(file, name, "",
+            whole ? "the content expands to " + megabytes(expansion_used_ + scene_bytes) +
+                        " in all with this scene, more than the " +
+                        std::to_string(kMaxContentExpansionBytes >> 20) +
+                        " MB the whole content may take; the scene is left out"
+                  : "the scene expands to " + megabytes(scene_bytes) + ", more than the " +
+                        std::to_string(kMaxFileExpansionBytes >> 20) +
+                        " MB a file may take; the scene is left out");
+    return;
+  }
   auto [at, fresh] = defined_in_.emplace("scene:" + name, file);
   if (!fresh) {
     problem(file, name, "scene", "duplicate scene name (also in " + at->second + ")");
     return;
   }
+  expansion_used_ += scene_bytes;
   auto& slot = scenes_[name];
   slot = std::make_unique<Prefab>();
   slot->id = name;
@@ -401,6 +397,7 @@ void Content::read_templates(std::string_view text, const std::string& file) {
     return;
   }
   unknown_keys(doc, {"templates"}, [&](const std::string& key) { problem(file, "", key, "unknown key"); });
+  size_t file_bytes = 0;  // what this file's entries expand to, so far
   for (size_t e = 0; e < list->size(); ++e) {
     const json& entry = (*list)[e];
     const std::string where = "templates[" + std::to_string(e) + "]";
@@ -419,17 +416,36 @@ void Content::read_templates(std::string_view text, const std::string& file) {
         continue;
       }
       repeat = r->get<long long>();
-      const size_t bytes = tree_bytes(entry);
-      if (repeat > 0 && bytes > kMaxExpansionBytes / static_cast<size_t>(repeat)) {
-        problem(file, id->get<std::string>(), "repeat",
-                "expands to about " + std::to_string(bytes * static_cast<size_t>(repeat) >> 20) +
-                    " MB, more than the " + std::to_string(kMaxExpansionBytes >> 20) +
-                    " MB an entry may take");
-        continue;
-      }
     }
-    auto root = entry.find("root");
     const long long count = repeat < 0 ? 1 : repeat;
+    // Every copy is counted before any is made: the entry, the file and the whole content each have a bound.
+    const size_t entry_bytes = (expansion_bytes(entry) + kCopyBytes) * static_cast<size_t>(count);
+    if (repeat > 0 && entry_bytes > kMaxEntryExpansionBytes) {
+      problem(file, id->get<std::string>(), "repeat",
+              "expands to " + megabytes(entry_bytes) + ", more than the " +
+                  std::to_string(kMaxEntryExpansionBytes >> 20) + " MB an entry may take");
+      continue;
+    }
+    if (entry_bytes > kMaxFileExpansionBytes - file_bytes) {
+      problem(file, id->get<std::string>(), "",
+              "the file's templates expand to " + megabytes(file_bytes + entry_bytes) +
+                  " up to this entry, more than the " + std::to_string(kMaxFileExpansionBytes >> 20) +
+                  " MB a file may take; this entry and the " + std::to_string(list->size() - e - 1) +
+                  " after it are left out");
+      break;
+    }
+    if (entry_bytes > kMaxContentExpansionBytes - expansion_used_) {
+      problem(file, id->get<std::string>(), "",
+              "the content expands to " + megabytes(expansion_used_ + entry_bytes) +
+                  " in all up to this entry, more than the " +
+                  std::to_string(kMaxContentExpansionBytes >> 20) +
+                  " MB the whole content may take; this entry and the " +
+                  std::to_string(list->size() - e - 1) + " after it are left out");
+      break;
+    }
+    file_bytes += entry_bytes;
+    expansion_used_ += entry_bytes;
+    auto root = entry.find("root");
     for (long long i = 0; i < count; ++i) {
       json variant = repeat < 0 ? entry : substitute_index_tree(entry, static_cast<int>(i));
       const std::string tid = variant["id"].get<std::string>();
@@ -780,6 +796,9 @@ void Content::build() {
   for (auto& d : pending.scenes) check_partners(*d.prefab);
   for (auto& d : pending.templates) check_anim_events(*d.prefab, true);
   for (auto& d : pending.scenes) check_anim_events(*d.prefab, false);
+  std::vector<const Prefab*> built;
+  for (auto& d : pending.templates) built.push_back(d.prefab);
+  check_template_cycles(built, problems_);
 }
 
 void Content::check_anim_events(const Prefab& prefab, bool is_template) {
@@ -891,8 +910,12 @@ void Content::check_requirements(const Prefab& prefab, bool is_template) {
             }
             break;
           case Requirement::Kind::Link:
-            if (auto* link = std::get_if<std::string>(&v); link && !link->empty() && !is_outbound_link(*link))
-              report("\"" + *link + "\" is not an https link or a store link");
+            if (auto* link = std::get_if<std::string>(&v); link && !link->empty()) {
+              // A long link is named by its start only.
+              const std::string shown = link->size() > 80 ? link->substr(0, 80) + "..." : *link;
+              if (const std::string why = outbound_link_problem(*link); !why.empty())
+                report("\"" + shown + "\" is " + why);
+            }
             break;
           case Requirement::Kind::Node:
             break;

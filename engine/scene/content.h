@@ -107,6 +107,7 @@ class Content {
   std::unique_ptr<Pending> pending_;
   Settings settings_;
   std::vector<Problem> problems_;
+  size_t expansion_used_ = 0;  // what the templates and scenes read so far expand to (expansion.h)
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/scene/content.h"
+#include "engine/scene/expansion.h"
 #include "engine/scene/variants.h"
 
 namespace eng {
@@ -15,10 +16,9 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxDepth = 64;
-constexpr long long kMaxPatternCount = 10000;
 // A pattern makes one template id per index; ids are short names, and a long pattern times a large count
-// would only fill memory with problems about ids that cannot exist.
-constexpr size_t kMaxIdLength = 256;
+// would only fill memory with problems about ids that cannot exist (kMaxPatternLength, expansion.h).
+constexpr size_t kMaxIdLength = kMaxPatternLength;
 
 const char* article(FieldType type) {
   switch (type) {

@@ -1,5 +1,7 @@
 #include "engine/scene/settings.h"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -24,9 +26,10 @@ bool is_link_char(char ch) {
   return ch > ' ' && ch < 0x7f && ch != '"' && ch != '<' && ch != '>' && ch != '\\';
 }
 
+// `check` gives why a value is not good, or empty when it is.
 void read_string_map(const json& root, const char* key, const std::string& file,
                      std::vector<Problem>& problems, std::map<std::string, std::string, std::less<>>& out,
-                     bool (*check)(std::string_view), const char* what) {
+                     const std::function<std::string(std::string_view)>& check) {
   auto it = root.find(key);
   if (it == root.end()) return;
   if (!it->is_object()) {
@@ -34,8 +37,9 @@ void read_string_map(const json& root, const char* key, const std::string& file,
     return;
   }
   for (const auto& [name, value] : it->items()) {
-    if (!value.is_string() || !check(value.get<std::string>())) {
-      problems.push_back({file, key, name, std::string("not ") + what});
+    const std::string why = value.is_string() ? check(value.get<std::string>()) : check("");
+    if (!why.empty()) {
+      problems.push_back({file, key, name, why});
       continue;
     }
     out[name] = value.get<std::string>();
@@ -59,15 +63,31 @@ std::vector<std::string> Settings::keyword_list(std::string_view name) const {
   return it == keywords.end() ? std::vector<std::string>() : it->second;
 }
 
-bool is_outbound_link(std::string_view link) {
-  if (!all_of(link, is_link_char)) return false;
+std::string outbound_link_problem(std::string_view link) {
+  if (link.size() > kMaxLinkLength)
+    return "longer than the " + std::to_string(kMaxLinkLength) + " characters a link may have (it has " +
+           std::to_string(link.size()) + ")";
+  const std::string not_a_link = "not an https link or a store link";
+  if (!all_of(link, is_link_char)) return not_a_link;
   for (std::string_view scheme : {"https://", "market://", "itms-apps://"}) {
     if (!link.starts_with(scheme)) continue;
     const std::string_view rest = link.substr(scheme.size());
     // A web page needs a host; a store link needs something to open.
-    return !rest.empty() && rest.front() != '/';
+    if (rest.empty() || rest.front() == '/') return not_a_link;
+    // The authority ends at the first "/", "?" or "#"; an "@" inside it puts a user name before the host.
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos)
+      return "not a plain link: user information (\"" +
+             std::string(authority.substr(0, authority.rfind('@') + 1)) +
+             "\") stands before the host, so it opens " +
+             std::string(authority.substr(authority.rfind('@') + 1)) + ", not what it seems to name";
+    return "";
   }
-  return false;
+  return not_a_link;
+}
+
+bool is_outbound_link(std::string_view link) {
+  return outbound_link_problem(link).empty();
 }
 
 bool is_ad_unit_id(std::string_view id) {
@@ -110,9 +130,10 @@ Settings read_settings(std::string_view text, const std::string& file, std::vect
       problems.push_back({file, "", "developer", "not a name (1 to 40 characters, no < or >)"});
   }
 
-  read_string_map(root, "links", file, problems, settings.links, is_outbound_link,
-                  "an https link or a store link");
-  read_string_map(root, "ad_units", file, problems, settings.ad_units, is_ad_unit_id, "an ad unit id");
+  read_string_map(root, "links", file, problems, settings.links, outbound_link_problem);
+  read_string_map(root, "ad_units", file, problems, settings.ad_units, [](std::string_view id) {
+    return is_ad_unit_id(id) ? std::string() : std::string("not an ad unit id");
+  });
 
   if (auto it = root.find("test_ads"); it != root.end()) {
     if (it->is_boolean())

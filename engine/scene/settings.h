@@ -30,8 +30,17 @@ struct Settings {
   std::vector<std::string> keyword_list(std::string_view name) const;
 };
 
-// True for "https://host..." and for the store applications' own schemes ("market://", "itms-apps://").
+// The longest link the game opens. Far above any real page or store address, far below what a command line
+// or an intent can carry.
+inline constexpr size_t kMaxLinkLength = 2048;
+
+// True for "https://host..." and for the store applications' own schemes ("market://", "itms-apps://"), up to
+// kMaxLinkLength characters, with no user information before the host ("https://a.example@b.example/" opens
+// b.example while it reads as a.example).
 bool is_outbound_link(std::string_view link);
+// Why a link is not an outbound link ("not an https link or a store link", "longer than ...", "not a plain
+// link: user information ..."), or empty when it is one.
+std::string outbound_link_problem(std::string_view link);
 // An ad unit id as the ad network issues them: "ca-app-pub-" 16 digits "/" 10 digits.
 bool is_ad_unit_id(std::string_view id);
 // A name to show in a caption: 1 to 40 bytes of UTF-8 text without control characters or markup (< >).

@@ -13,7 +13,8 @@ namespace {
 constexpr StoreLayout kPreferenceLayout{
     "preference store",
     "preferences.db",
-    "CREATE TABLE IF NOT EXISTS preferences ("
+    "preferences",
+    "CREATE TABLE preferences ("
     "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID",
     "SELECT key, type, value FROM preferences",
 };
@@ -46,20 +47,37 @@ std::unique_ptr<PreferenceStore> PreferenceStore::open(const std::filesystem::pa
       SqliteStatement(db->handle(), "REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
   disk->remove = SqliteStatement(db->handle(), "DELETE FROM preferences WHERE key = ?1");
   std::map<std::string, Value> values;
-  SqliteStatement read(db->handle(), kPreferenceLayout.probe_sql);
-  while (read.step() == SQLITE_ROW) {
-    const std::string type = read.column_text(1);
-    if (type == kPreferenceInt && read.column_type(2) == SQLITE_INTEGER) {
-      const int64_t v = read.column_int(2);
-      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-        values.emplace(read.column_text(0), static_cast<int>(v));
-    } else if (type == kPreferenceText && read.column_type(2) == SQLITE_TEXT) {
-      values.emplace(read.column_text(0), read.column_text(2));
+  std::vector<UnreadableRow> unreadable;
+  {
+    SqliteStatement read(db->handle(), kPreferenceLayout.probe_sql);
+    while (read.step() == SQLITE_ROW) {
+      const std::string type = read.column_text(1);
+      const int column = read.column_type(2);
+      if (type == kPreferenceInt && column == SQLITE_INTEGER) {
+        const int64_t v = read.column_int(2);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+          values.emplace(read.column_text(0), static_cast<int>(v));
+        else
+          unreadable.push_back(
+              {read.column_text(0), "an int past the int range (" + std::to_string(v) + ")"});
+      } else if (type == kPreferenceText && column == SQLITE_TEXT) {
+        values.emplace(read.column_text(0), read.column_text(2));
+      } else {
+        // Rows of any other shape were not written by this store.
+        unreadable.push_back({read.column_text(0), type == kPreferenceInt ? "an int holding something else"
+                                                   : type == kPreferenceText
+                                                       ? "a text holding something else"
+                                                       : "a value of the unknown type " + printable(type)});
+      }
     }
-    // Rows of any other shape were not written by this store and read as absent.
   }
+  // The file is damaged, but the values it can read are kept.
+  bool keep_writing = db->writable();
+  if (!unreadable.empty() &&
+      !db->set_aside_unreadable(unreadable, values.size(), disk->remove, kPreferenceLayout.store_name, log))
+    keep_writing = false;
   // A file that can only be read: its values, and changes kept in memory from here on.
-  if (!db->writable())
+  if (!keep_writing)
     disk.reset();
   else
     disk->db = std::move(db);

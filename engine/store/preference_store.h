@@ -20,7 +20,9 @@ class PreferenceStore {
   using Value = std::variant<int, std::string>;
 
   // The store kept in "preferences.db" in `dir`. A damaged file is moved aside and the store starts empty; a
-  // folder that cannot be used gives a store in memory. Either way one error line is logged.
+  // folder that cannot be used gives a store in memory. A file holding rows this store cannot read keeps a
+  // copy of itself beside it, drops those rows and gives the values it can read. Each way one error line
+  // is logged.
   static std::unique_ptr<PreferenceStore> open(const std::filesystem::path& dir, Log& log);
   static std::unique_ptr<PreferenceStore> in_memory();
 

@@ -13,7 +13,8 @@ namespace {
 constexpr StoreLayout kSaveLayout{
     "save store",
     "save.db",
-    "CREATE TABLE IF NOT EXISTS save_values ("
+    "save_values",
+    "CREATE TABLE save_values ("
     "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL) WITHOUT ROWID",
     "SELECT key, type, value FROM save_values",
 };
@@ -23,20 +24,55 @@ constexpr const char* kSavedInt = "int";
 constexpr const char* kSavedBool = "bool";
 constexpr const char* kSavedDate = "date";
 
-std::optional<SaveStore::Value> read_value(const SqliteStatement& row) {
+// What an SQL column holds, for the log line about a row that cannot be read.
+std::string column_kind(int column) {
+  switch (column) {
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real number";
+    case SQLITE_TEXT:
+      return "text";
+    case SQLITE_BLOB:
+      return "bytes";
+    default:
+      return "nothing";
+  }
+}
+
+// A row as this store writes it, or why it is not one.
+std::optional<SaveStore::Value> read_value(const SqliteStatement& row, std::string& why) {
   const std::string type = row.column_text(1);
   const int column = row.column_type(2);
-  if (type == kSavedInt && column == SQLITE_INTEGER) {
-    const int64_t v = row.column_int(2);
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-      return SaveStore::Value(std::in_place_type<int>, static_cast<int>(v));
-  } else if (type == kSavedBool && column == SQLITE_INTEGER) {
-    const int64_t v = row.column_int(2);
-    if (v == 0 || v == 1) return SaveStore::Value(std::in_place_type<bool>, v == 1);
-  } else if (type == kSavedDate && column == SQLITE_TEXT) {
-    if (auto date = parse_iso(row.column_text(2))) return SaveStore::Value(*date);
+  if (type == kSavedInt) {
+    if (column != SQLITE_INTEGER) {
+      why = "an int holding " + column_kind(column);
+    } else {
+      const int64_t v = row.column_int(2);
+      if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+        return SaveStore::Value(std::in_place_type<int>, static_cast<int>(v));
+      why = "an int past the int range (" + std::to_string(v) + ")";
+    }
+  } else if (type == kSavedBool) {
+    if (column != SQLITE_INTEGER) {
+      why = "a bool holding " + column_kind(column);
+    } else {
+      const int64_t v = row.column_int(2);
+      if (v == 0 || v == 1) return SaveStore::Value(std::in_place_type<bool>, v == 1);
+      why = "a bool that is neither 0 nor 1";
+    }
+  } else if (type == kSavedDate) {
+    if (column != SQLITE_TEXT) {
+      why = "a date holding " + column_kind(column);
+    } else if (auto date = parse_iso(row.column_text(2))) {
+      return SaveStore::Value(*date);
+    } else {
+      why = "a date that is not a real YYYY-MM-DD";
+    }
+  } else {
+    why = "a value of the unknown type " + printable(type);
   }
-  return std::nullopt;  // not written by this store: reads as absent
+  return std::nullopt;
 }
 
 }  // namespace
@@ -64,16 +100,30 @@ std::unique_ptr<SaveStore> SaveStore::open(const std::filesystem::path& dir, Log
       SqliteStatement(db->handle(), "REPLACE INTO save_values (key, type, value) VALUES (?1, ?2, ?3)");
   disk->remove = SqliteStatement(db->handle(), "DELETE FROM save_values WHERE key = ?1");
   std::map<std::string, Value> values;
-  SqliteStatement read(db->handle(), kSaveLayout.probe_sql);
-  while (read.step() == SQLITE_ROW)
-    if (auto value = read_value(read)) values.emplace(read.column_text(0), *value);
+  std::vector<UnreadableRow> unreadable;
+  {
+    SqliteStatement read(db->handle(), kSaveLayout.probe_sql);
+    while (read.step() == SQLITE_ROW) {
+      std::string why;
+      if (auto value = read_value(read, why))
+        values.emplace(read.column_text(0), *value);
+      else
+        unreadable.push_back({read.column_text(0), why});
+    }
+  }
+  // A row this store did not write makes the file damaged, but the values it can read are kept.
+  bool keep_writing = db->writable();
+  if (!unreadable.empty() &&
+      !db->set_aside_unreadable(unreadable, values.size(), disk->remove, kSaveLayout.store_name, log))
+    keep_writing = false;
   // A file that can only be read: its values, and changes kept in memory from here on.
-  if (!db->writable())
+  if (!keep_writing)
     disk.reset();
   else
     disk->db = std::move(db);
   auto store = std::unique_ptr<SaveStore>(new SaveStore(std::move(disk), &log));
   store->values_ = std::move(values);
+  for (const UnreadableRow& row : unreadable) store->unreadable_.insert(row.key);
   return store;
 }
 
@@ -115,7 +165,12 @@ void SaveStore::DeleteKey(const std::string& key) {
   write(key, std::nullopt);
 }
 
+bool SaveStore::unreadable(const std::string& key) const {
+  return unreadable_.count(key) != 0;
+}
+
 void SaveStore::write(const std::string& key, std::optional<Value> value) {
+  unreadable_.erase(key);
   if (value)
     values_[key] = *value;
   else

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -24,7 +25,9 @@ class SaveStore {
 
   // The store kept in "save.db" in `dir`. A damaged file is moved aside and the store starts empty; a folder
   // that cannot be used gives a store in memory; a file that can be read but not written gives its values,
-  // and changes stay in memory. Each way one error line is logged.
+  // and changes stay in memory. A file holding rows this store cannot read (another type, a value past the
+  // range, a date that is no date) keeps a copy of itself beside it, drops those rows and gives the values
+  // it can read. Each way one error line is logged.
   static std::unique_ptr<SaveStore> open(const std::filesystem::path& dir, Log& log);
   static std::unique_ptr<SaveStore> in_memory();
 
@@ -41,6 +44,9 @@ class SaveStore {
   // A date outside 0001-01-01..9999-12-31 or with impossible fields is clamped into a real date.
   void SetDate(const std::string& key, Date value);
   bool HasKey(const std::string& key) const;
+  // Whether the file held a row for `key` that could not be read (it reads as absent), and nothing has
+  // written the key since: a damaged value, not a value never written.
+  bool unreadable(const std::string& key) const;
   void DeleteKey(const std::string& key);
   // Runs `writes` (calls of the setters above) as one transaction: a crash at any instant leaves all of them
   // in the file or none, so keys that belong together are never seen apart. Nested calls join the outer one.
@@ -60,6 +66,7 @@ class SaveStore {
   std::unique_ptr<Disk> disk_;
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
+  std::set<std::string> unreadable_;
   bool in_transaction_ = false;
 };
 

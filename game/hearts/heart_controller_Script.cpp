@@ -12,6 +12,7 @@
 
 void heart_controller_Script::Awake() {
   today = local_today(world());
+  mend_damaged_start_keys(world(), today);
   heart_migration();
 }
 
@@ -35,8 +36,8 @@ void heart_controller_Script::heart_migration() {
       saves.SetDate("todayNow", today);
     });
     Heart_panel_relord();
+    // Both in one flush (one transaction): a kill between two flushes left "SaveHeart" at its old value.
     preferences.SetInt("kidou", 0);
-    preferences.Save();
     preferences.SetInt("SaveHeart", 8);
     preferences.Save();
   }

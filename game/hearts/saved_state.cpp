@@ -39,6 +39,17 @@ eng::Date local_today(eng::World& world) {
   return system ? system->today() : eng::today_local();
 }
 
+void mend_damaged_start_keys(eng::World& world, eng::Date today) {
+  eng::SaveStore& saves = save_store(world);
+  const bool started_with_hearts = saves.unreadable("kidouCount") && saves.HasKey("heartCount");
+  const bool date_lost = saves.unreadable("todayNow") && saves.GetInt("kidouCount", 0) != 0;
+  if (!started_with_hearts && !date_lost) return;
+  saves.WriteTogether([&] {
+    if (started_with_hearts) saves.SetInt("kidouCount", 1);
+    if (!saves.GetDate("todayNow")) saves.SetDate("todayNow", today);
+  });
+}
+
 eng::Date reset_saved_state(eng::World& world) {
   eng::SaveStore& saves = save_store(world);
   eng::PreferenceStore& preferences = preference_store(world);

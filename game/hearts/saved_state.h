@@ -16,6 +16,12 @@ eng::SaveStore& save_store(eng::World& world);
 // Today's local date as the platform reports it (the machine's clock when the world has no platform).
 eng::Date local_today(eng::World& world);
 
+// Keeps a damaged save from passing for a first start or a new day. The save store reads a row it could not
+// read (and has logged, with a copy kept) as absent: a damaged "kidouCount" beside a readable heart count
+// would grant the first-start hearts over that count, and a damaged "todayNow" the daily hearts. Such keys
+// are written again as a started player's, dated `today`, before the ledger reads them.
+void mend_damaged_start_keys(eng::World& world, eng::Date today);
+
 // The date the developer reset puts into "todayNow": 4 November 2017.
 inline constexpr eng::Date kResetDate{2017, 11, 4};
 

@@ -108,7 +108,8 @@ void hoshi_Script::SetValue2(int value) {
 
 REGISTER_BEHAVIOUR(hoshi_Script) {
   using H = hoshi_Script;
-  c.field("hoshi_1", &H::hoshi_1)
+  c.creates_templates_on_tap_only()
+      .field("hoshi_1", &H::hoshi_1)
       .field("hoshi_2", &H::hoshi_2)
       .field("hoshi_3", &H::hoshi_3)
       .field("hoshi_4", &H::hoshi_4)

@@ -30,6 +30,11 @@ TEST(Settings, LinksUnitsAndTestDevicesAreChecked) {
       {"https://a.example/x y", false, false, false},
       {"javascript:alert(1)", false, false, false},
       {"file:///etc/passwd", false, false, false},
+      {"https://trainride.example@evil.example/", false, false, false},
+      {"https://user:pw@trainride.example/", false, false, false},
+      {"market://a@details?id=app.trainride", false, false, false},
+      {"https://trainride.example/contact?mail=a@b.example", true, false, false},
+      {"https://trainride.example/#a@b", true, false, false},
       {"ca-app-pub-3940256099942544/6300978111", false, true, false},
       {"ca-app-pub-3940256099942544~6300978111", false, false, false},
       {"ca-app-pub-394025609994254/6300978111", false, false, false},
@@ -42,6 +47,26 @@ TEST(Settings, LinksUnitsAndTestDevicesAreChecked) {
     EXPECT_EQ(eng::is_ad_unit_id(c.text), c.unit);
     EXPECT_EQ(eng::is_test_device_id(c.text), c.device);
   }
+}
+
+// The look-alike and the overlong link are refused with their reason, in the settings and in a scene's field.
+TEST(Settings, LinksWithUserInformationOrPastTheLengthBoundAreRefusedWithTheReason) {
+  const std::string at_bound = "https://trainride.example/" + std::string(eng::kMaxLinkLength - 26, 'a');
+  EXPECT_TRUE(eng::is_outbound_link(at_bound));
+  EXPECT_FALSE(eng::is_outbound_link(at_bound + "a"));
+
+  std::vector<eng::Problem> problems;
+  const std::string megabyte = "https://trainride.example/" + std::string(1 << 20, 'a');
+  const eng::Settings s = eng::read_settings(R"({"links": {"Look": "https://trainride.example@evil.example/",
+                                                           "Long": ")" +
+                                                 megabyte + R"("}})",
+                                             "settings.json", problems);
+  EXPECT_EQ(
+      texts(problems),
+      (Strings{"settings.json: links: Long: longer than the 2048 characters a link may have (it has 1048602)",
+               "settings.json: links: Look: not a plain link: user information (\"trainride.example@\") "
+               "stands before the host, so it opens evil.example, not what it seems to name"}));
+  EXPECT_TRUE(s.links.empty());
 }
 
 TEST(Settings, ReadsWhatIsWellFormedAndReportsTheRest) {
@@ -103,12 +128,21 @@ TEST(Settings, ALinkFieldTheSceneGivesIsCheckedToo) {
   content.load_scene_from_string(R"({"objects": [
     {"name": "Good", "behaviours": [{"class": "LinkProbe", "fields": {"page": "https://a.example/"}}]},
     {"name": "Unset", "behaviours": [{"class": "LinkProbe"}]},
-    {"name": "Bad", "behaviours": [{"class": "LinkProbe", "fields": {"page": "http://a.example/"}}]}
+    {"name": "Bad", "behaviours": [{"class": "LinkProbe", "fields": {"page": "http://a.example/"}}]},
+    {"name": "Look", "behaviours": [{"class": "LinkProbe", "fields": {"page": "https://a.example@b.example/"}}]},
+    {"name": "Long", "behaviours": [{"class": "LinkProbe", "fields": {"page": "https://a.example/)" +
+                                     std::string(3000, 'x') + R"("}}]}
   ]})",
                                  "scenes/Links.json");
-  EXPECT_EQ(texts(content.problems()),
-            Strings{"scenes/Links.json: Bad: LinkProbe.page: \"http://a.example/\" is not an https link or a "
-                    "store link"});
+  EXPECT_EQ(
+      texts(content.problems()),
+      (Strings{"scenes/Links.json: Bad: LinkProbe.page: \"http://a.example/\" is not an https link or a "
+               "store link",
+               "scenes/Links.json: Look: LinkProbe.page: \"https://a.example@b.example/\" is not a plain "
+               "link: user information (\"a.example@\") stands before the host, so it opens b.example, not "
+               "what it seems to name",
+               "scenes/Links.json: Long: LinkProbe.page: \"https://a.example/" + std::string(62, 'x') +
+                   "...\" is longer than the 2048 characters a link may have (it has 3018)"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Damaged files and unusable folders, for both stores: never a crash, one error line, the game runs on.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,15 +11,42 @@
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/kill_at_write.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Runs SQL on a file directly, as another program (or a damaged disk) would leave it.
+void run_sql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+int count_rows(const fs::path& file, const std::string& table) {
+  sqlite3* db = nullptr;
+  int rows = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    sqlite3_exec(
+        db, ("SELECT count(*) FROM " + table).c_str(),
+        [](void* out, int, char** values, char**) {
+          *static_cast<int*>(out) = std::atoi(values[0]);
+          return 0;
+        },
+        &rows, nullptr);
+  sqlite3_close(db);
+  return rows;
+}
+
 // One durable write and one read, the same for both stores.
 struct Preferences {
   static constexpr const char* kFile = "preferences.db";
+  static constexpr const char* kTable = "preferences";
   static std::unique_ptr<PreferenceStore> open(const fs::path& dir, Log& log) {
     return PreferenceStore::open(dir, log);
   }
@@ -31,6 +59,7 @@ struct Preferences {
 
 struct Saves {
   static constexpr const char* kFile = "save.db";
+  static constexpr const char* kTable = "save_values";
   static std::unique_ptr<SaveStore> open(const fs::path& dir, Log& log) { return SaveStore::open(dir, log); }
   static void put(SaveStore& store, int value) { store.SetInt("heartCount", value); }
   static int get(const SaveStore& store) { return store.GetInt("heartCount", -1); }
@@ -108,6 +137,16 @@ TYPED_TEST(StoreRecoveryTest, DamagedFilesAreKeptAsideAndTheStoreStartsFresh) {
          this->make_real_file();
          fs::resize_file(file, 60);
        }},
+      // Never left by the store, which puts only files holding its table in place.
+      {"a file of zero length", [&] { test::write_bytes(file, ""); }},
+      {"truncated to nothing",
+       [&] {
+         this->make_real_file();
+         fs::resize_file(file, 0);
+       }},
+      {"a database holding only a foreign table",
+       [&] { run_sql(file, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('x')"); }},
+      {"a database holding no tables", [&] { run_sql(file, "PRAGMA user_version = 3"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +155,101 @@ TYPED_TEST(StoreRecoveryTest, DamagedFilesAreKeptAsideAndTheStoreStartsFresh) {
     const std::string bytes = test::read_bytes(file);
     this->expect_recovered(this->kept(1));
     EXPECT_EQ(test::read_bytes(this->kept(1)), bytes) << "the bad file must be kept as it was";
+  }
+}
+
+// Rows the store did not write (another type, past the range, a date that is no date) are damage: one line
+// naming the file, the keys and the copy; the copy holds the file as it was; what can be read is kept; the
+// file then drops those rows, so the next start is quiet.
+TYPED_TEST(StoreRecoveryTest, UnreadableRowsAreDamageButTheReadableValuesAreKept) {
+  this->make_real_file();
+  const std::string table = TypeParam::kTable;
+  const bool saves = std::is_same_v<TypeParam, Saves>;
+  const std::vector<std::pair<std::string, std::string>> bad =
+      saves ? std::vector<std::pair<std::string, std::string>>{{"('kidouCount', 'int', 'one')",
+                                                                "\"kidouCount\": an int holding text"},
+                                                               {"('real', 'int', 42.5)",
+                                                                "\"real\": an int holding a real number"},
+                                                               {"('huge', 'int', 1099511627776)",
+                                                                "\"huge\": an int past the int range"},
+                                                               {"('todayNow', 'date', '2026-02-30')",
+                                                                "\"todayNow\": a date that is not a real"},
+                                                               {"('flag', 'bool', 7)",
+                                                                "\"flag\": a bool that is neither 0 nor 1"},
+                                                               {"('zodd', 'weird', 1)", "; and 1 more)"}}
+            : std::vector<std::pair<std::string, std::string>>{
+                  {"('kidouText', 'int', 'five')", "\"kidouText\": an int holding something else"},
+                  {"('SaveHeart', 'int', 1099511627776)", "\"SaveHeart\": an int past the int range"},
+                  {"('t', 'text', 5)", "\"t\": a text holding something else"},
+                  {"('odd', 'weird', 1)", "\"odd\": a value of the unknown type \"weird\""}};
+  std::string insert;
+  for (const auto& [row, _] : bad) insert += "INSERT INTO " + table + " VALUES " + row + ";";
+  run_sql(this->file(), insert);
+  const int rows_before = count_rows(this->file(), table);
+
+  Log log;
+  auto store = TypeParam::open(this->dir.path(), log);
+  const auto errors = log.texts(LogLevel::Error);
+  ASSERT_EQ(log.captured().size(), 1u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find(this->file().string() + " is damaged"), std::string::npos) << errors[0];
+  for (const auto& [_, named] : bad) EXPECT_NE(errors[0].find(named), std::string::npos) << named;
+  EXPECT_NE(errors[0].find("kept a copy as " + this->kept(1).string()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("keeping the 301 values it can read"), std::string::npos) << errors[0];
+  EXPECT_EQ(count_rows(this->kept(1), table), rows_before) << "the copy is the file as it was";
+
+  EXPECT_TRUE(store->persistent());
+  EXPECT_EQ(TypeParam::get(*store), 5);
+  EXPECT_EQ(store->entries().size(), 301u);
+  if constexpr (std::is_same_v<TypeParam, Saves>) {
+    EXPECT_TRUE(store->unreadable("kidouCount"));
+    EXPECT_TRUE(store->unreadable("todayNow"));
+    EXPECT_FALSE(store->unreadable("heartCount"));
+    EXPECT_EQ(store->GetInt("kidouCount", -1), -1);
+    store->SetInt("kidouCount", 1);
+    EXPECT_FALSE(store->unreadable("kidouCount"));
+  }
+  TypeParam::put(*store, 6);
+  store.reset();
+
+  Log again;
+  store = TypeParam::open(this->dir.path(), again);
+  EXPECT_TRUE(again.captured().empty()) << again.captured().front().text;
+  EXPECT_EQ(TypeParam::get(*store), 6);
+  EXPECT_FALSE(fs::exists(this->kept(2)));
+}
+
+// A first start killed at any durable step while it makes the store's file and writes to it never leaves a
+// file the next start calls damaged.
+TYPED_TEST(StoreRecoveryTest, AFirstStartKilledAtAnyStepLeavesNoDamage) {
+  auto run_child = [this](int n) {
+    const pid_t child = fork();
+    if (child == 0) {
+      testing_support::end_process_at_file_step(n, 0);
+      Log quiet;
+      auto store = TypeParam::open(this->dir.path(), quiet);
+      TypeParam::put(*store, 1);
+      store.reset();
+      _exit(testing_support::file_steps_so_far() > 255 ? 255 : 100 + testing_support::file_steps_so_far());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const int total = run_child(0) - 100;
+  ASSERT_GT(total, 3);
+  ASSERT_LT(total, 155);
+  for (int n = 1; n <= total; ++n) {
+    SCOPED_TRACE("ended at step " + std::to_string(n) + " of " + std::to_string(total));
+    for (const auto& entry : fs::directory_iterator(this->dir.path())) fs::remove_all(entry.path());
+    ASSERT_EQ(run_child(n), 0);
+    Log log;
+    auto store = TypeParam::open(this->dir.path(), log);
+    EXPECT_TRUE(log.captured().empty()) << log.captured().front().text;
+    EXPECT_TRUE(store->persistent());
+    EXPECT_FALSE(fs::exists(this->kept(1)));
+    const int value = TypeParam::get(*store);
+    EXPECT_TRUE(value == -1 || value == 1) << value;
   }
 }
 
