@@ -26,6 +26,7 @@ std::vector<ArtPiece> catalogue() {
   add_ads(out);
   add_special_ui(out);
   add_menus(out);
+  add_scenery_fx(out);
   return out;
 }
 

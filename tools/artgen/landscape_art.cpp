@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/catalogue.h"
 #include "tools/artgen/layout.h"
@@ -52,6 +54,20 @@ struct Piece {
   double Y(double world) const { return (top - world) * kPx; }
   double bottom() const { return svg.height(); }
 };
+
+// ---- what a tap can find on a piece
+// The things drawn on a piece that answer a tap, recorded while it is drawn (when a recorder is set): boxes
+// in the piece's pixels, for the tap regions that scroll with it.
+struct ThingBox {
+  std::string kind;  // "house", "tree", "sun", "cloud"
+  double x0, y0, x1, y1;
+  double fx = 0, fy = 0, fscale = 1;  // where its effect shows (a house's door), in the piece's pixels
+};
+std::vector<ThingBox>* g_things = nullptr;
+void record(const char* kind, double x0, double y0, double x1, double y1, double fx, double fy,
+            double fscale = 1) {
+  if (g_things) g_things->push_back({kind, x0, y0, x1, y1, fx, fy, fscale});
+}
 
 // ---- outlines
 // ------------------------------------------------------------------------------------------------
@@ -521,6 +537,13 @@ void field_layer(Piece& p, Variant v, Rng& rng) {
   }
 }
 
+// A house as house() draws it at x (its wall's left), standing on `ground`: the box, and its door.
+void record_house(double x, double ground, double w, double h) {
+  const double wall_h = h * 0.58, dw = w * 0.2;
+  record("house", x - w * 0.1, ground - h, x + w * 1.1, ground, x + w * 0.15 + dw / 2, ground - wall_h * 0.31,
+         wall_h * 0.62 / 100);
+}
+
 // Layer 2: houses and trees (or palms and huts, or snowy pines) in front of the rear track.
 void town_layer(Piece& p, Variant v, Rng& rng) {
   const Palette pal = palette(v);
@@ -539,20 +562,26 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
       if (kind < 4) {
         const double w = rng.real(110, 160), h = std::min(rng.real(120, 170), gy - limit);
         house(s, x, gy, w, h, kWalls[rng.below(5)], kRoofs[rng.below(6)], false, rng);
+        record_house(x, gy, w, h);
         used = w;
       } else if (kind < 8) {
         const double h = std::min(rng.real(110, 190), gy - limit);
         round_tree(s, x + h * 0.35, gy, h, pal.leaf.mix(c(0x7acb4a), rng.real(0, 0.6)), pal.trunk);
+        record("tree", x + h * 0.35 - h * 0.42, gy - h, x + h * 0.35 + h * 0.42, gy, x + h * 0.35,
+               gy - h * 0.7, h / 150);
         used = h * 0.7;
       } else {
         const double h = std::min(rng.real(120, 180), gy - limit);
         pine(s, x + h * 0.3, gy, h, pal.leaf.darker(0.1), pal.trunk, false);
+        record("tree", x + h * 0.3 - h * 0.45, gy - h * 1.05, x + h * 0.3 + h * 0.45, gy, x + h * 0.3,
+               gy - h * 0.6, h / 150);
         used = h * 0.6;
       }
     } else if (v == Variant::Seaside) {
       if (kind < 4) {
         const double h = std::min(rng.real(150, 200), gy - limit);
         palm(s, x + 60, gy, h, rng);
+        record("tree", x, gy - h, x + 120, gy, x + 60, gy - h * 0.85, h / 150);
         used = 120;
       } else if (kind < 7) {
         const double w = rng.real(80, 110);
@@ -569,10 +598,13 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
       if (kind < 4) {
         const double w = rng.real(110, 150), h = std::min(rng.real(120, 160), gy - limit);
         house(s, x, gy, w, h, kWalls[rng.below(5)], kRoofs[rng.below(6)], true, rng);
+        record_house(x, gy, w, h);
         used = w;
       } else if (kind < 8) {
         const double h = std::min(rng.real(120, 190), gy - limit);
         pine(s, x + h * 0.3, gy, h, pal.leaf, pal.trunk, true);
+        record("tree", x + h * 0.3 - h * 0.45, gy - h * 1.05, x + h * 0.3 + h * 0.45, gy, x + h * 0.3,
+               gy - h * 0.6, h / 150);
         used = h * 0.6;
       } else {
         snowman(s, x + 30, gy, rng.real(70, 90));
@@ -756,9 +788,12 @@ std::string sky(Variant v) {
   const Colour sun = v == Variant::Snow ? c(0xfff6c8) : c(0xffe066);
   s.circle(X(-6.2), Y(4.2), 78, Style::fill_of(sun).faded(0.35));
   s.circle(X(-6.2), Y(4.2), 58, Style::fill_of(sun));
+  record("sun", X(-6.2) - 78, Y(4.2) - 78, X(-6.2) + 78, Y(4.2) + 78, X(-6.2), Y(4.2));
   for (int k = 0; k < 7; ++k) {
     const double cx = X(rng.real(-15, 15)), cy = Y(rng.real(3.3, 4.1));
-    cloud(s, cx, cy, rng.real(160, 300), c(0xffffff));
+    const double cw = rng.real(160, 300);
+    cloud(s, cx, cy, cw, c(0xffffff));
+    record("cloud", cx, cy - cw * 0.47, cx + cw, cy, cx + cw * 0.5, cy - cw * 0.22, cw / 200);
   }
   if (v == Variant::Seaside) {
     for (int k = 0; k < 5; ++k) {
@@ -797,6 +832,76 @@ const char* const kLayerAbout[6] = {
 };
 
 }  // namespace
+
+std::string landscape_things() {
+  struct Answer {
+    const char* kind;
+    const char* clip;
+    const char* effect;
+  };
+  static const Answer kAnswers[] = {{"house", "door_open", "fx_door_open"},
+                                    {"tree", "tree_rustle", "fx_tree_leaves"},
+                                    {"sun", "sun_smile", "fx_sun_smile"},
+                                    {"cloud", "cloud_puff", "fx_cloud_puff"}};
+  auto num = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    return std::string(b);
+  };
+  std::ostringstream o;
+  o << "{\"templates\": [";
+  bool first_template = true;
+  // One template of tap regions per picture: its boxes in world units from the picture's centre. `lowest` is
+  // the height (from the centre) under which the nearer layers hide what this one draws.
+  auto emit = [&](const std::string& id, const std::vector<ThingBox>& things, double w, double h,
+                  double lowest) {
+    o << (first_template ? "\n" : ",\n") << "  {\"id\": \"" << id
+      << "\", \"root\": {\"name\": \"things\", \"children\": [";
+    first_template = false;
+    bool first = true;
+    for (const ThingBox& t : things) {
+      const Answer* a = nullptr;
+      for (const Answer& k : kAnswers)
+        if (t.kind == k.kind) a = &k;
+      if (!a) continue;
+      const double x0 = (t.x0 - w / 2) / kPx, x1 = (t.x1 - w / 2) / kPx;
+      const double y1 = (h / 2 - t.y0) / kPx, y0 = std::max((h / 2 - t.y1) / kPx, lowest);
+      if (y1 - y0 < 0.2) continue;
+      const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+      o << (first ? "\n" : ",\n") << "    {\"name\": \"" << t.kind << "\", \"position\": [" << num(cx) << ", "
+        << num(cy) << ", 0], \"audio\": {\"volume\": 0.8}, \"tap\": {\"size\": [" << num(x1 - x0) << ", "
+        << num(y1 - y0) << "], \"class\": \"landscape_tap\", \"method\": \"onClickAct\"}, \"behaviours\": "
+        << "[{\"class\": \"landscape_tap\", \"fields\": {\"se\": \"" << a->clip << "\", \"effect\": \""
+        << a->effect << "\", \"effect_x\": " << num((t.fx - w / 2) / kPx - cx)
+        << ", \"effect_y\": " << num((h / 2 - t.fy) / kPx - cy) << ", \"effect_scale\": " << num(t.fscale)
+        << "}}]}";
+      first = false;
+    }
+    o << "\n  ]}}";
+  };
+  for (int vi = 0; vi < 3; ++vi) {
+    const Variant v = static_cast<Variant>(vi);
+    for (int piece = 1; piece <= 2; ++piece) {
+      std::vector<ThingBox> things;
+      g_things = &things;
+      const LayerSpec& spec = kLayers[2];
+      Piece p(spec);
+      Rng rng("landscape", static_cast<uint64_t>(vi * 100 + 2 * 10 + piece));
+      town_layer(p, v, rng);
+      g_things = nullptr;
+      // Under the main track's ground (layer 1) from a little above the rail.
+      emit("things_bg02_" + std::to_string(piece) + "_v" + std::to_string(vi), things, W, p.svg.height(),
+           layout::kMainRailY + 0.35 - spec.centre);
+    }
+    std::vector<ThingBox> things;
+    g_things = &things;
+    sky(v);
+    g_things = nullptr;
+    emit("things_sky_v" + std::to_string(vi), things, kSkyWidth * kPx, kSkyHeight * kPx, -100);
+  }
+  o << "\n]}\n";
+  return o.str();
+}
 
 void add_landscapes(std::vector<ArtPiece>& out) {
   using Draw = void (*)(Piece&, Variant, Rng&);
