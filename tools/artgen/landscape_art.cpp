@@ -807,6 +807,13 @@ std::string sky(Variant v) {
       s.circle(rng.real(0, w), rng.real(0, Y(1.5)), rng.real(3, 7), Style::fill_of(c(0xffffff)).faded(0.85));
     }
   }
+  // High clouds, above a 16:9 view: the taller screens (4:3) show them.
+  for (int k = 0; k < 9; ++k) {
+    const double cx = X(-17.5 + k * 3.9 + rng.real(0, 0.8)), cy = Y(rng.real(5.6, 5.9));
+    const double cw = rng.real(200, 280);
+    cloud(s, cx, cy, cw, c(0xffffff));
+    record("cloud", cx, cy - cw * 0.47, cx + cw, cy, cx + cw * 0.5, cy - cw * 0.22, cw / 200);
+  }
   return s.str();
 }
 
