@@ -653,7 +653,9 @@ void track_layer(Piece& p, Variant v, Rng& rng) {
     if (v == Variant::Snow) {
       s.ellipse(bx, gy - 8, rng.real(30, 50), 16, Style::fill_of(c(0xffffff)).outlined(c(0xd0def0), 1.6));
     } else {
-      bush(s, bx, gy, rng.real(50, 80), pal.leaf.lighter(v == Variant::Seaside ? 0.1 : 0));
+      const double bw = rng.real(50, 80);
+      bush(s, bx, gy, bw, pal.leaf.lighter(v == Variant::Seaside ? 0.1 : 0));
+      record("bush", bx - bw / 2, gy - bw * 0.6, bx + bw / 2, gy, bx, gy - bw * 0.3, bw / 150);
     }
   }
   fill_below(s, back, p.bottom(), Style::fill_of(pal.ground1));
@@ -849,7 +851,8 @@ std::string landscape_things() {
   static const Answer kAnswers[] = {{"house", "door_open", "fx_door_open"},
                                     {"tree", "tree_rustle", "fx_tree_leaves"},
                                     {"sun", "sun_smile", "fx_sun_smile"},
-                                    {"cloud", "cloud_puff", "fx_cloud_puff"}};
+                                    {"cloud", "cloud_puff", "fx_cloud_puff"},
+                                    {"bush", "tree_rustle", "fx_tree_leaves"}};
   auto num = [](double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
@@ -899,6 +902,18 @@ std::string landscape_things() {
       // Under the main track's ground (layer 1) from a little above the rail.
       emit("things_bg02_" + std::to_string(piece) + "_v" + std::to_string(vi), things, W, p.svg.height(),
            layout::kMainRailY + 0.35 - spec.centre);
+    }
+    for (int piece = 1; piece <= 2; ++piece) {
+      std::vector<ThingBox> things;
+      g_things = &things;
+      const LayerSpec& spec = kLayers[1];
+      Piece p(spec);
+      Rng rng("landscape", static_cast<uint64_t>(vi * 100 + 1 * 10 + piece));
+      track_layer(p, v, rng);
+      g_things = nullptr;
+      // The piece is drawn for its height after the first wrap; the main track's rail hides what is lower.
+      emit("things_bg01_" + std::to_string(piece) + "_v" + std::to_string(vi), things, W, p.svg.height(),
+           layout::kMainRailY - 0.1 - spec.centre);
     }
     std::vector<ThingBox> things;
     g_things = &things;
