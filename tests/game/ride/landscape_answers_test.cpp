@@ -88,11 +88,14 @@ TEST_F(LandscapeAnswers, EachThingAnswersWithItsSoundAndAMotionOverItThatScrolls
     EXPECT_EQ(heard(), std::vector<std::string>{a.clip});
     ASSERT_EQ(effect_under(region), shown);
     EXPECT_NEAR(shown->position().x - shown_x, picture.position().x - picture_x, 1e-4f);
-    if (a.on_canvas)
+    if (a.on_canvas) {
       EXPECT_FLOAT_EQ(picture.position().x, picture_x);  // the strip stays put
-    else
+    } else {
       EXPECT_GT(picture.position().x, picture_x + 1);  // the layer drifted, 3.2 units a second
-    if (a.effect_rise > 0) EXPECT_GT(shown->local_position().y, a.effect_y + a.effect_rise / 2);
+    }
+    if (a.effect_rise > 0) {
+      EXPECT_GT(shown->local_position().y, a.effect_y + a.effect_rise / 2);
+    }
 
     // Once it has gone, the next tap answers again.
     world.run_frames(45);
@@ -133,7 +136,9 @@ TEST_F(LandscapeAnswers, TheLeverWigglesAtATouchInAutomaticRunningAndLeavesTheSp
     for (int f = 0; f < 10; ++f) {
       world.step();
       widest = std::max(widest, std::fabs(lever.local_rotation().z));
-      if (f == 2) EXPECT_TRUE(world.tap(lever));  // dropped while it wiggles
+      if (f == 2) {
+        EXPECT_TRUE(world.tap(lever));  // dropped while it wiggles
+      }
     }
     world.run_frames(30);
     if (m.answers) {
