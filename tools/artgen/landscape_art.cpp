@@ -64,6 +64,8 @@ struct ThingBox {
   double fx = 0, fy = 0, fscale = 1;  // where its effect shows (a house's door), in the piece's pixels
 };
 std::vector<ThingBox>* g_things = nullptr;
+// The top edges of what fills a piece across its width (mountain ranges, hills, the sea), recorded likewise.
+std::vector<std::vector<Pt>>* g_outlines = nullptr;
 void record(const char* kind, double x0, double y0, double x1, double y1, double fx, double fy,
             double fscale = 1) {
   if (g_things) g_things->push_back({kind, x0, y0, x1, y1, fx, fy, fscale});
@@ -156,6 +158,7 @@ void mountains(Svg& svg, Rng& rng, double base, double bottom, int peaks, double
   pts.push_back({W, bottom});
   radius.push_back(0);
   svg.path(rounded_polygon(pts, radius), Style::fill_of(rock));
+  if (g_outlines) g_outlines->push_back(std::vector<Pt>(pts.begin() + 1, pts.end() - 1));
   // A darker shaded flank on each peak's right side, kept inside the rounded outline.
   auto lerp = [](Pt a, Pt b, double t) { return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
   for (const Top& t : tops) {
@@ -410,6 +413,7 @@ void far_layer(Piece& p, Variant v, Rng& rng) {
     // The open sea to the horizon, with islands and a ship.
     const double horizon = p.Y(2.9);
     s.rect(0, horizon, W, p.bottom() - horizon, Style::fill_of(c(0x7ed0ee)));
+    if (g_outlines) g_outlines->push_back({{0, horizon}, {W, horizon}});
     for (int k = 0; k < 3; ++k) {
       const double w = rng.real(300, 520), x = rng.real(200, W - 200 - w);
       const double h = rng.real(40, 90);
@@ -438,6 +442,7 @@ void hill_layer(Piece& p, Variant v, Rng& rng) {
   if (v == Variant::Seaside) {
     const double top = p.Y(2.55);
     s.rect(0, top, W, p.bottom() - top, Style::fill_of(pal.hill_back));
+    if (g_outlines) g_outlines->push_back({{0, top}, {W, top}});
     for (int k = 0; k < 26; ++k) {
       const double x = rng.real(40, W - 140), y = rng.real(top + 14, p.bottom() - 10);
       s.path(Path().move(x, y).quad(x + 15, y - 8, x + 30, y).quad(x + 45, y - 8, x + 60, y),
@@ -460,6 +465,7 @@ void hill_layer(Piece& p, Variant v, Rng& rng) {
   fill_below(s, back, p.bottom(), Style::fill_of(pal.hill_back));
   auto front = ridge(rng, p.Y(1.6), 7, 30, 80, 260, 520, true);
   fill_below(s, front, p.bottom(), Style::fill_of(pal.hill_front));
+  if (g_outlines) *g_outlines = {back, front};
   // Small trees along the crests.
   for (int k = 0; k < 40; ++k) {
     const double x = rng.real(60, W - 60);
@@ -842,17 +848,45 @@ const char* const kLayerAbout[6] = {
 
 }  // namespace
 
+namespace {
+
+// What each kind of thing does when tapped: its sound and the effect drawn over it, which rises by `rise`.
+struct ThingAnswer {
+  const char* kind;
+  const char* clip;
+  const char* effect;
+  double rise;
+};
+const ThingAnswer kThingAnswers[] = {
+    {"house", "door_open", "fx_door_open", 0},          {"tree", "tree_rustle", "fx_tree_leaves", 0},
+    {"bush", "tree_rustle", "fx_tree_leaves", 0},       {"sun", "sun_smile", "fx_sun_smile", 0},
+    {"cloud", "cloud_puff", "fx_cloud_puff", 0},        {"mountain", "hill_birds", "fx_hill_birds", 1},
+    {"hill", "hill_birds", "fx_hill_birds", 1},         {"field", "hill_birds", "fx_hill_birds", 1},
+    {"grass", "tree_rustle", "fx_bank_butterfly", 0.8}, {"bank", "tree_rustle", "fx_bank_butterfly", 0.8},
+};
+
+// Regions across a whole piece of h px, `width` px each, from `bottom` up to `top` (world units from the
+// piece's centre), or up to the highest point of `outlines` over each region when there are any: what
+// fills the piece from its outline down, as a hill or the sea does.
+void region_band(std::vector<ThingBox>& out, const char* kind, double h, double bottom, double top,
+                 double width, const std::vector<std::vector<Pt>>& outlines, double effect_scale) {
+  const int n = static_cast<int>(std::lround(W / width));
+  for (int k = 0; k < n; ++k) {
+    const double x0 = k * W / n, x1 = (k + 1) * W / n;
+    double y0 = h / 2 - top * kPx;
+    if (!outlines.empty()) {
+      y0 = 1e9;
+      for (const std::vector<Pt>& line : outlines)
+        for (double x = x0; x <= x1 + 0.5; x += 10) y0 = std::min(y0, height_at(line, std::min(x, W)));
+    }
+    const double y1 = h / 2 - bottom * kPx;
+    out.push_back({kind, x0, y0, x1, y1, (x0 + x1) / 2, y0 + 20, effect_scale});
+  }
+}
+
+}  // namespace
+
 std::string landscape_things() {
-  struct Answer {
-    const char* kind;
-    const char* clip;
-    const char* effect;
-  };
-  static const Answer kAnswers[] = {{"house", "door_open", "fx_door_open"},
-                                    {"tree", "tree_rustle", "fx_tree_leaves"},
-                                    {"sun", "sun_smile", "fx_sun_smile"},
-                                    {"cloud", "cloud_puff", "fx_cloud_puff"},
-                                    {"bush", "tree_rustle", "fx_tree_leaves"}};
   auto num = [](double v) {
     char b[32];
     std::snprintf(b, sizeof b, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
@@ -870,8 +904,8 @@ std::string landscape_things() {
     first_template = false;
     bool first = true;
     for (const ThingBox& t : things) {
-      const Answer* a = nullptr;
-      for (const Answer& k : kAnswers)
+      const ThingAnswer* a = nullptr;
+      for (const ThingAnswer& k : kThingAnswers)
         if (t.kind == k.kind) a = &k;
       if (!a) continue;
       const double x0 = (t.x0 - w / 2) / kPx, x1 = (t.x1 - w / 2) / kPx;
@@ -883,37 +917,57 @@ std::string landscape_things() {
         << num(y1 - y0) << "], \"class\": \"landscape_tap\", \"method\": \"onClickAct\"}, \"behaviours\": "
         << "[{\"class\": \"landscape_tap\", \"fields\": {\"se\": \"" << a->clip << "\", \"effect\": \""
         << a->effect << "\", \"effect_x\": " << num((t.fx - w / 2) / kPx - cx)
-        << ", \"effect_y\": " << num((h / 2 - t.fy) / kPx - cy) << ", \"effect_scale\": " << num(t.fscale)
-        << "}}]}";
+        << ", \"effect_y\": " << num((h / 2 - t.fy) / kPx - cy) << ", \"effect_scale\": " << num(t.fscale);
+      if (a->rise != 0) o << ", \"effect_rise\": " << num(a->rise);
+      o << "}}]}";
       first = false;
     }
     o << "\n  ]}}";
   };
+  using Draw = void (*)(Piece&, Variant, Rng&);
+  const Draw draws[6] = {road_layer, track_layer, town_layer, field_layer, hill_layer, far_layer};
   for (int vi = 0; vi < 3; ++vi) {
     const Variant v = static_cast<Variant>(vi);
-    for (int piece = 1; piece <= 2; ++piece) {
-      std::vector<ThingBox> things;
-      g_things = &things;
-      const LayerSpec& spec = kLayers[2];
-      Piece p(spec);
-      Rng rng("landscape", static_cast<uint64_t>(vi * 100 + 2 * 10 + piece));
-      town_layer(p, v, rng);
-      g_things = nullptr;
-      // Under the main track's ground (layer 1) from a little above the rail.
-      emit("things_bg02_" + std::to_string(piece) + "_v" + std::to_string(vi), things, W, p.svg.height(),
-           layout::kMainRailY + 0.35 - spec.centre);
-    }
-    for (int piece = 1; piece <= 2; ++piece) {
-      std::vector<ThingBox> things;
-      g_things = &things;
-      const LayerSpec& spec = kLayers[1];
-      Piece p(spec);
-      Rng rng("landscape", static_cast<uint64_t>(vi * 100 + 1 * 10 + piece));
-      track_layer(p, v, rng);
-      g_things = nullptr;
-      // The piece is drawn for its height after the first wrap; the main track's rail hides what is lower.
-      emit("things_bg01_" + std::to_string(piece) + "_v" + std::to_string(vi), things, W, p.svg.height(),
-           layout::kMainRailY - 0.1 - spec.centre);
+    for (int layer = 5; layer >= 0; --layer) {
+      for (int piece = 1; piece <= 2; ++piece) {
+        const LayerSpec& spec = kLayers[layer];
+        std::vector<ThingBox> things;
+        std::vector<std::vector<Pt>> outlines;
+        g_things = &things;
+        g_outlines = &outlines;
+        Piece p(spec);
+        Rng rng("landscape", static_cast<uint64_t>(vi * 100 + layer * 10 + piece));
+        draws[layer](p, v, rng);
+        g_things = nullptr;
+        g_outlines = nullptr;
+        const double h = p.svg.height(), c = spec.centre;
+        double lowest = -100;
+        switch (layer) {
+          case 5:  // down to the far track, where the hills stand in front
+            region_band(things, "mountain", h, layout::kRearRailY - c, 0, 100, outlines, 1.5);
+            break;
+          case 4:  // down to the far track's bank
+            region_band(things, "hill", h, layout::kRearRailY - 0.06 - c, 0, 100, outlines, 1.5);
+            break;
+          case 3:  // the fields under the far track's bank, down to where the houses stand
+            region_band(things, "field", h, 1.2 - c, layout::kRearRailY - 0.06 - c, 200, {}, 1.5);
+            break;
+          case 2:  // the main track's ground hides what is lower
+            lowest = layout::kMainRailY + 0.35 - c;
+            break;
+          case 1:
+            // Drawn for its height after the first wrap (1.1), it first sits 0.1 lower: the grass from the
+            // rail up to the houses' feet, at either height. The rail hides what is lower.
+            region_band(things, "grass", h, layout::kMainRailY - (c + 0.1), 0.05 - c, 200, {}, 1);
+            lowest = layout::kMainRailY - 0.1 - c;
+            break;
+          case 0:  // the grassy bank between the main track and the road
+            region_band(things, "bank", h, layout::kRoadTop + 0.05 - c, -0.5 - c, 200, {}, 1);
+            break;
+        }
+        emit("things_" + std::string(spec.tag) + "_" + std::to_string(piece) + "_v" + std::to_string(vi),
+             things, W, h, lowest);
+      }
     }
     std::vector<ThingBox> things;
     g_things = &things;
