@@ -4,9 +4,10 @@
 #include "engine/core/world.h"
 
 void landscape_things::Awake() {
-  if (things) world().instantiate_under(*things, &object(), true);
+  for (const eng::Prefab* regions : things)
+    if (regions) world().instantiate_under(*regions, &object(), true);
 }
 
 REGISTER_BEHAVIOUR(landscape_things) {
-  c.field("things", &landscape_things::things).require_object("things");
+  c.field("things", &landscape_things::things).require_min_size("things", 1);
 }

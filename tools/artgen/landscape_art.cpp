@@ -895,8 +895,8 @@ std::string landscape_things() {
   std::ostringstream o;
   o << "{\"templates\": [";
   bool first_template = true;
-  // One template of tap regions per picture: its boxes in world units from the picture's centre. `lowest` is
-  // the height (from the centre) under which the nearer layers hide what this one draws.
+  // One template of tap regions: boxes in world units from the centre of the picture they lie on. `lowest` is
+  // the height (from the centre) under which the nearer layers hide what the picture draws.
   auto emit = [&](const std::string& id, const std::vector<ThingBox>& things, double w, double h,
                   double lowest) {
     o << (first_template ? "\n" : ",\n") << "  {\"id\": \"" << id
@@ -912,23 +912,48 @@ std::string landscape_things() {
       const double y1 = (h / 2 - t.y0) / kPx, y0 = std::max((h / 2 - t.y1) / kPx, lowest);
       if (y1 - y0 < 0.2) continue;
       const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+      const double ex = (t.fx - w / 2) / kPx - cx, ey = (h / 2 - t.fy) / kPx - cy;
       o << (first ? "\n" : ",\n") << "    {\"name\": \"" << t.kind << "\", \"position\": [" << num(cx) << ", "
-        << num(cy) << ", 0], \"audio\": {\"volume\": 0.8}, \"tap\": {\"size\": [" << num(x1 - x0) << ", "
-        << num(y1 - y0) << "], \"class\": \"landscape_tap\", \"method\": \"onClickAct\"}, \"behaviours\": "
-        << "[{\"class\": \"landscape_tap\", \"fields\": {\"se\": \"" << a->clip << "\", \"effect\": \""
-        << a->effect << "\", \"effect_x\": " << num((t.fx - w / 2) / kPx - cx)
-        << ", \"effect_y\": " << num((h / 2 - t.fy) / kPx - cy) << ", \"effect_scale\": " << num(t.fscale);
+        << num(cy) << "], \"audio\": {\"volume\": 0.8}, \"tap\": {\"size\": [" << num(x1 - x0) << ", "
+        << num(y1 - y0) << "], \"method\": \"onClickAct\"}, \"behaviours\": [{\"class\": \"landscape_tap\", "
+        << "\"fields\": {\"se\": \"" << a->clip << "\", \"effect\": \"" << a->effect << "\"";
+      if (num(ex) != "0.00") o << ", \"effect_x\": " << num(ex);
+      if (num(ey) != "0.00") o << ", \"effect_y\": " << num(ey);
+      if (num(t.fscale) != "1.00") o << ", \"effect_scale\": " << num(t.fscale);
       if (a->rise != 0) o << ", \"effect_rise\": " << num(a->rise);
       o << "}}]}";
       first = false;
     }
     o << "\n  ]}}";
   };
+  // The flat bands are the same on every piece of every variant: one template each.
+  struct Flat {
+    const char* id;
+    const char* kind;
+    int layer;
+    double bottom, top;  // world heights
+    double effect_scale;
+  };
+  // Layer 1 is drawn for its height after the first wrap (1.1) and first sits 0.1 lower: its grass runs from
+  // the rail at the higher place up to the houses' feet at the lower one.
+  const Flat flats[] = {
+      {"things_fields", "field", 3, 1.2, layout::kRearRailY - 0.06, 1.5},
+      {"things_grass", "grass", 1, layout::kMainRailY, 0.05 + 0.1, 1},
+      {"things_bank", "bank", 0, layout::kRoadTop + 0.05, -0.5, 1},
+  };
+  for (const Flat& f : flats) {
+    const LayerSpec& spec = kLayers[f.layer];
+    const double c = f.layer == 1 ? spec.centre + 0.1 : spec.centre;
+    const double h = std::lround(spec.height * kPx);
+    std::vector<ThingBox> things;
+    region_band(things, f.kind, h, f.bottom - c, f.top - c, 200, {}, f.effect_scale);
+    emit(f.id, things, W, h, -100);
+  }
   using Draw = void (*)(Piece&, Variant, Rng&);
   const Draw draws[6] = {road_layer, track_layer, town_layer, field_layer, hill_layer, far_layer};
   for (int vi = 0; vi < 3; ++vi) {
     const Variant v = static_cast<Variant>(vi);
-    for (int layer = 5; layer >= 0; --layer) {
+    for (int layer : {5, 4, 2, 1}) {
       for (int piece = 1; piece <= 2; ++piece) {
         const LayerSpec& spec = kLayers[layer];
         std::vector<ThingBox> things;
@@ -942,29 +967,13 @@ std::string landscape_things() {
         g_outlines = nullptr;
         const double h = p.svg.height(), c = spec.centre;
         double lowest = -100;
-        switch (layer) {
-          case 5:  // down to the far track, where the hills stand in front
-            region_band(things, "mountain", h, layout::kRearRailY - c, 0, 100, outlines, 1.5);
-            break;
-          case 4:  // down to the far track's bank
-            region_band(things, "hill", h, layout::kRearRailY - 0.06 - c, 0, 100, outlines, 1.5);
-            break;
-          case 3:  // the fields under the far track's bank, down to where the houses stand
-            region_band(things, "field", h, 1.2 - c, layout::kRearRailY - 0.06 - c, 200, {}, 1.5);
-            break;
-          case 2:  // the main track's ground hides what is lower
-            lowest = layout::kMainRailY + 0.35 - c;
-            break;
-          case 1:
-            // Drawn for its height after the first wrap (1.1), it first sits 0.1 lower: the grass from the
-            // rail up to the houses' feet, at either height. The rail hides what is lower.
-            region_band(things, "grass", h, layout::kMainRailY - (c + 0.1), 0.05 - c, 200, {}, 1);
-            lowest = layout::kMainRailY - 0.1 - c;
-            break;
-          case 0:  // the grassy bank between the main track and the road
-            region_band(things, "bank", h, layout::kRoadTop + 0.05 - c, -0.5 - c, 200, {}, 1);
-            break;
-        }
+        if (layer == 5)  // down to the far track, where the hills stand in front
+          region_band(things, "mountain", h, layout::kRearRailY - c, 0, 200, outlines, 1.5);
+        if (layer == 4)  // down to the far track's bank
+          region_band(things, "hill", h, layout::kRearRailY - 0.06 - c, 0, 200, outlines, 1.5);
+        if (layer == 2)
+          lowest = layout::kMainRailY + 0.35 - c;               // the main track's ground hides what is lower
+        if (layer == 1) lowest = layout::kMainRailY - 0.1 - c;  // drawn 0.1 higher: the rail hides the rest
         emit("things_" + std::string(spec.tag) + "_" + std::to_string(piece) + "_v" + std::to_string(vi),
              things, W, h, lowest);
       }

@@ -163,7 +163,8 @@ TEST_F(LandscapeAnswers, APicturesTapRegionsComeWithItAndScrollWithIt) {
   regions.position({2.5f, 0.6f, 0}).tap("landscape_tap", "onClickAct");
   const eng::Prefab* things = keep(std::move(regions));
   Builder b("bg02_1");
-  b.behaviour("BgCangeScript").behaviour("landscape_things", {{"things", V{things}}});
+  b.behaviour("BgCangeScript")
+      .behaviour("landscape_things", {{"things", V{std::vector<const eng::Prefab*>{things}}}});
   eng::Object& picture = world.instantiate(*keep(std::move(b)), {0, 0.55f, 45});
   ASSERT_EQ(picture.children().size(), 1u);  // at once, as the picture is made
   const eng::Object& made = *picture.children()[0];

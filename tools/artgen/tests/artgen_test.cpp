@@ -293,9 +293,11 @@ TEST(Content, CommittedLandscapeTapRegionsAreTheGeneratorsOutput) {
   const std::string things = landscape_things();
   EXPECT_EQ(s.str(), things) << file << " is stale: run artgen --things " << file;
   // Every template of regions, one per picture that carries things, and a region for each kind of thing.
-  for (const char* id : {"things_bg02_1_v0", "things_bg01_2_v1", "things_sky_v2"})
+  for (const char* id :
+       {"things_bg02_1_v0", "things_bg01_2_v1", "things_bg05_1_v2", "things_sky_v2", "things_bank"})
     EXPECT_NE(things.find(std::string("\"") + id + "\""), std::string::npos) << id;
-  for (const char* kind : {"house", "tree", "bush", "sun", "cloud"})
+  for (const char* kind :
+       {"house", "tree", "bush", "sun", "cloud", "mountain", "hill", "field", "grass", "bank"})
     EXPECT_NE(things.find(std::string("\"name\": \"") + kind + "\""), std::string::npos) << kind;
 }
 #endif
