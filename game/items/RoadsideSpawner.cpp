@@ -17,7 +17,8 @@ void RoadsideSpawner::Update() {
   // One a frame at most: a gap is always far more than a frame's drift.
   if (drifted_ < next_gap_) return;
   drifted_ -= next_gap_;
-  next_gap_ = random().range(gap_min, std::max(gap_min, gap_max));
+  const float shortest = std::max(gap_min, kShortestGap);
+  next_gap_ = random().range(shortest, std::max(shortest, gap_max));
   bring_in();
 }
 

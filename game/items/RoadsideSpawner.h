@@ -23,6 +23,7 @@ class RoadsideSpawner : public eng::Behaviour {
  public:
   static constexpr float kDriftFactor = 1.6f;  // the road's pace, as the drifting pieces move
   static constexpr float kEdgeMargin = 1.5f;   // how far beyond the left edge a piece comes in
+  static constexpr float kShortestGap = 1;     // whatever the data says: the bound needs a gap
 
   // Editor fields.
   std::vector<const eng::Prefab*> kinds;
@@ -35,7 +36,6 @@ class RoadsideSpawner : public eng::Behaviour {
   void Update() override;
 
   int spawned() const { return spawned_; }
-  float next_gap() const { return next_gap_; }
 
  private:
   void bring_in();

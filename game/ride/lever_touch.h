@@ -23,8 +23,6 @@ class lever_touch : public eng::Behaviour {
   // The tap handler.
   void onClickAct();
 
-  bool busy() const { return ikkai != 0; }
-
  private:
   eng::WeakBehaviour<GameControllerScript> anotherScript;
   int ikkai = 0;  // 1 while it wiggles

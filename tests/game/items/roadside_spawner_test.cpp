@@ -146,6 +146,17 @@ TEST_F(RoadsideSpawnerTest, TheRhythmFollowsTheDriftAtRestAndAtTheBulletTrainsSp
   EXPECT_LE(most_out, static_cast<size_t>((30 - kEntry) / kGapMin) + 1);
 }
 
+TEST_F(RoadsideSpawnerTest, GapsSetToNothingStillLeaveOneUnitBetweenPieces) {
+  RoadsideSpawner& spawner = build_roadside();
+  spawner.gap_min = 0;
+  spawner.gap_max = 0;
+  const std::vector<Arrival> arrivals = ride_for(7200);
+  ASSERT_GT(arrivals.size(), 100u);
+  for (size_t i = 2; i < arrivals.size(); ++i)
+    EXPECT_NEAR(arrivals[i].gap, RoadsideSpawner::kShortestGap, 0.01f);
+  EXPECT_LE(most_out, static_cast<size_t>((30 - kEntry) / RoadsideSpawner::kShortestGap) + 1);
+}
+
 TEST_F(RoadsideSpawnerTest, OnAWideScreenThePiecesComeInBeyondItsLeftEdge) {
   world.input().set_screen_size(2520, 1080);  // 21:9: the view is 23.33 wide
   build_roadside();
