@@ -8,7 +8,8 @@
 // there by a finger (down, and up a frame later) and rides the same half second. A point answers when its
 // ride plays a sound the control does not.
 //
-//   build/bench/tap_coverage [--seed N] [--verbose]   (--verbose lists what lies under each silent point)
+//   build/bench/tap_coverage [--seed N] [--verbose]   (--verbose lists the topmost picture under each silent
+//                                                     point, by column and row as the map shows them)
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,8 +175,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tap_coverage: the content does not load\n");
     return 1;
   }
-  std::printf("Share of a %d x %d grid of pixel taps answered with a sound (seed %llu)\n", kColumns, kRows,
-              static_cast<unsigned long long>(seed));
+  std::printf(
+      "Share of a %d x %d grid of pixel taps answered with a sound (seed %llu); maps: the screen's top row\n"
+      "first, '#' a sound, '.' none\n",
+      kColumns, kRows, static_cast<unsigned long long>(seed));
   for (const Shape& shape : kShapes) {
     Ride ride(content, shape, seed);
     for (const Moment& moment : kMoments) {
@@ -212,8 +215,8 @@ int main(int argc, char** argv) {
             ++answered;
             rows[kRows - 1 - j][i] = '#';
           } else if (verbose) {
-            silent.push_back("  (" + std::to_string(i) + "," + std::to_string(j) + ") " +
-                             under(ride.world(), px, py));
+            silent.push_back("  column " + std::to_string(i) + ", row " + std::to_string(kRows - 1 - j) +
+                             ": " + under(ride.world(), px, py));
           }
         }
       const int total = kColumns * kRows;
