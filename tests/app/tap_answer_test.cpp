@@ -470,6 +470,10 @@ TEST_P(TapAnswersOnShape, EveryPictureOnScreenAnswersATapWithASoundAndAChange) {
   for (const Verdict& v : verdicts) {
     EXPECT_TRUE(v.passes()) << v.shape << " frame " << v.frame << ": " << v.object << ": " << v.why
                             << " (the tap reached " << v.reached << ")";
+    // The tap regions of the things drawn on the landscape lie behind everything drawn in front of them.
+    const bool landscape_region = v.reached.rfind("bg0", 0) == 0 || v.reached.rfind("sora/", 0) == 0;
+    EXPECT_FALSE(v.covered && landscape_region)
+        << v.shape << " frame " << v.frame << ": " << v.object << " is covered by " << v.reached;
   }
   // What the moments bring on screen was all tapped.
   for (const char* kind : {"car_",
