@@ -41,10 +41,10 @@ constexpr int kCloseDailyPopupFrame = 10;
 constexpr const char* kOffScreen = "off screen";
 
 // Pictures not tapped: the landscape layers behind everything (a tap on them reaches whatever stands in
-// front), the heart count's icon and panels (a display), and the lever's plate under its handle.
+// front, or the tap region of a thing drawn on them), the heart count's icon (a display), and the lever's
+// plate under its handle (a touch there wiggles the handle).
 bool left_quiet(const std::string& path, const std::string& image) {
-  return image.rfind("landscape/", 0) == 0 || image.rfind("ui/heart_panel_", 0) == 0 ||
-         path == "Canvas/Heart_Icon" || path == "LeverPlate";
+  return image.rfind("landscape/", 0) == 0 || path == "Canvas/Heart_Icon" || path == "LeverPlate";
 }
 
 // Tapped and listed, but answering less by design: what they do, and whether a sound alone is their answer.
@@ -53,9 +53,7 @@ struct Known {
   bool sound_only;  // false: nothing at all
 };
 const Known* known_quieter(const eng::Object& o) {
-  static const Known lever{"the lever ignores the finger in automatic running", false};
   static const Known walker{"the crossing pedestrian answers with its chirp only", true};
-  if (o.path() == "Lever") return &lever;
   if (o.path() == "Crossing/walker") return &walker;
   return nullptr;
 }
@@ -458,7 +456,7 @@ eng::Content* TapAnswers::content_ = nullptr;
 
 // Moments of a ride (seed 5): the first second, with the rear train and traffic; the bus; the hailing
 // pedestrian; an acorn; the jet; the UFO overhead; the crossing.
-const std::vector<int> kMoments = {60, 450, 1980, 3000, 3990, 6100, 7400};
+const std::vector<int> kMoments = {60, 450, 1980, 2600, 3990, 6100, 7400};
 
 struct Shape {
   float width, height;
@@ -472,6 +470,10 @@ TEST_P(TapAnswersOnShape, EveryPictureOnScreenAnswersATapWithASoundAndAChange) {
   for (const Verdict& v : verdicts) {
     EXPECT_TRUE(v.passes()) << v.shape << " frame " << v.frame << ": " << v.object << ": " << v.why
                             << " (the tap reached " << v.reached << ")";
+    // The tap regions of the things drawn on the landscape lie behind everything drawn in front of them.
+    const bool landscape_region = v.reached.rfind("bg0", 0) == 0 || v.reached.rfind("sora/", 0) == 0;
+    EXPECT_FALSE(v.covered && landscape_region)
+        << v.shape << " frame " << v.frame << ": " << v.object << " is covered by " << v.reached;
   }
   // What the moments bring on screen was all tapped.
   for (const char* kind : {"car_",
@@ -488,6 +490,8 @@ TEST_P(TapAnswersOnShape, EveryPictureOnScreenAnswersATapWithASoundAndAChange) {
                            "Items/",
                            "Crossing/",
                            "Canvas/ModeSwitch",
+                           "Canvas/heart_panel_",
+                           "Lever",
                            "Canvas/DepartBtn",
                            "Canvas/ZairaisenBtn",
                            "Canvas/ShinkansenBtn",

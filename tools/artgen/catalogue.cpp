@@ -27,6 +27,7 @@ std::vector<ArtPiece> catalogue() {
   add_special_ui(out);
   add_menus(out);
   add_icon(out);
+  add_scenery_fx(out);
   return out;
 }
 

@@ -20,6 +20,9 @@ void add_trains(std::vector<ArtPiece>& out);
 void add_bullet_trains(std::vector<ArtPiece>& out);
 void add_cars(std::vector<ArtPiece>& out);
 void add_landscapes(std::vector<ArtPiece>& out);
+// The tap regions of the things drawn on the landscape pictures (houses, trees, the sun, clouds), as a
+// templates file: one template per picture, its regions placed from the picture's centre.
+std::string landscape_things();
 void add_ui(std::vector<ArtPiece>& out);
 void add_vehicle_buttons(std::vector<ArtPiece>& out);
 void add_items(std::vector<ArtPiece>& out);
@@ -38,6 +41,7 @@ void add_signs(std::vector<ArtPiece>& out);
 void add_water_jet(std::vector<ArtPiece>& out);
 void add_ads(std::vector<ArtPiece>& out);
 void add_special_ui(std::vector<ArtPiece>& out);
+void add_scenery_fx(std::vector<ArtPiece>& out);
 void add_menus(std::vector<ArtPiece>& out);
 void add_icon(std::vector<ArtPiece>& out);
 

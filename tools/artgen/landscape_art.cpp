@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/artgen/catalogue.h"
 #include "tools/artgen/layout.h"
@@ -52,6 +54,22 @@ struct Piece {
   double Y(double world) const { return (top - world) * kPx; }
   double bottom() const { return svg.height(); }
 };
+
+// ---- what a tap can find on a piece
+// The things drawn on a piece that answer a tap, recorded while it is drawn (when a recorder is set): boxes
+// in the piece's pixels, for the tap regions that scroll with it.
+struct ThingBox {
+  std::string kind;  // "house", "tree", "sun", "cloud"
+  double x0, y0, x1, y1;
+  double fx = 0, fy = 0, fscale = 1;  // where its effect shows (a house's door), in the piece's pixels
+};
+std::vector<ThingBox>* g_things = nullptr;
+// The top edges of what fills a piece across its width (mountain ranges, hills, the sea), recorded likewise.
+std::vector<std::vector<Pt>>* g_outlines = nullptr;
+void record(const char* kind, double x0, double y0, double x1, double y1, double fx, double fy,
+            double fscale = 1) {
+  if (g_things) g_things->push_back({kind, x0, y0, x1, y1, fx, fy, fscale});
+}
 
 // ---- outlines
 // ------------------------------------------------------------------------------------------------
@@ -140,6 +158,7 @@ void mountains(Svg& svg, Rng& rng, double base, double bottom, int peaks, double
   pts.push_back({W, bottom});
   radius.push_back(0);
   svg.path(rounded_polygon(pts, radius), Style::fill_of(rock));
+  if (g_outlines) g_outlines->push_back(std::vector<Pt>(pts.begin() + 1, pts.end() - 1));
   // A darker shaded flank on each peak's right side, kept inside the rounded outline.
   auto lerp = [](Pt a, Pt b, double t) { return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
   for (const Top& t : tops) {
@@ -394,6 +413,7 @@ void far_layer(Piece& p, Variant v, Rng& rng) {
     // The open sea to the horizon, with islands and a ship.
     const double horizon = p.Y(2.9);
     s.rect(0, horizon, W, p.bottom() - horizon, Style::fill_of(c(0x7ed0ee)));
+    if (g_outlines) g_outlines->push_back({{0, horizon}, {W, horizon}});
     for (int k = 0; k < 3; ++k) {
       const double w = rng.real(300, 520), x = rng.real(200, W - 200 - w);
       const double h = rng.real(40, 90);
@@ -422,6 +442,7 @@ void hill_layer(Piece& p, Variant v, Rng& rng) {
   if (v == Variant::Seaside) {
     const double top = p.Y(2.55);
     s.rect(0, top, W, p.bottom() - top, Style::fill_of(pal.hill_back));
+    if (g_outlines) g_outlines->push_back({{0, top}, {W, top}});
     for (int k = 0; k < 26; ++k) {
       const double x = rng.real(40, W - 140), y = rng.real(top + 14, p.bottom() - 10);
       s.path(Path().move(x, y).quad(x + 15, y - 8, x + 30, y).quad(x + 45, y - 8, x + 60, y),
@@ -444,6 +465,7 @@ void hill_layer(Piece& p, Variant v, Rng& rng) {
   fill_below(s, back, p.bottom(), Style::fill_of(pal.hill_back));
   auto front = ridge(rng, p.Y(1.6), 7, 30, 80, 260, 520, true);
   fill_below(s, front, p.bottom(), Style::fill_of(pal.hill_front));
+  if (g_outlines) *g_outlines = {back, front};
   // Small trees along the crests.
   for (int k = 0; k < 40; ++k) {
     const double x = rng.real(60, W - 60);
@@ -521,6 +543,13 @@ void field_layer(Piece& p, Variant v, Rng& rng) {
   }
 }
 
+// A house as house() draws it at x (its wall's left), standing on `ground`: the box, and its door.
+void record_house(double x, double ground, double w, double h) {
+  const double wall_h = h * 0.58, dw = w * 0.2;
+  record("house", x - w * 0.1, ground - h, x + w * 1.1, ground, x + w * 0.15 + dw / 2, ground - wall_h * 0.31,
+         wall_h * 0.62 / 100);
+}
+
 // Layer 2: houses and trees (or palms and huts, or snowy pines) in front of the rear track.
 void town_layer(Piece& p, Variant v, Rng& rng) {
   const Palette pal = palette(v);
@@ -539,20 +568,26 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
       if (kind < 4) {
         const double w = rng.real(110, 160), h = std::min(rng.real(120, 170), gy - limit);
         house(s, x, gy, w, h, kWalls[rng.below(5)], kRoofs[rng.below(6)], false, rng);
+        record_house(x, gy, w, h);
         used = w;
       } else if (kind < 8) {
         const double h = std::min(rng.real(110, 190), gy - limit);
         round_tree(s, x + h * 0.35, gy, h, pal.leaf.mix(c(0x7acb4a), rng.real(0, 0.6)), pal.trunk);
+        record("tree", x + h * 0.35 - h * 0.42, gy - h, x + h * 0.35 + h * 0.42, gy, x + h * 0.35,
+               gy - h * 0.7, h / 150);
         used = h * 0.7;
       } else {
         const double h = std::min(rng.real(120, 180), gy - limit);
         pine(s, x + h * 0.3, gy, h, pal.leaf.darker(0.1), pal.trunk, false);
+        record("tree", x + h * 0.3 - h * 0.45, gy - h * 1.05, x + h * 0.3 + h * 0.45, gy, x + h * 0.3,
+               gy - h * 0.6, h / 150);
         used = h * 0.6;
       }
     } else if (v == Variant::Seaside) {
       if (kind < 4) {
         const double h = std::min(rng.real(150, 200), gy - limit);
         palm(s, x + 60, gy, h, rng);
+        record("tree", x, gy - h, x + 120, gy, x + 60, gy - h * 0.85, h / 150);
         used = 120;
       } else if (kind < 7) {
         const double w = rng.real(80, 110);
@@ -569,10 +604,13 @@ void town_layer(Piece& p, Variant v, Rng& rng) {
       if (kind < 4) {
         const double w = rng.real(110, 150), h = std::min(rng.real(120, 160), gy - limit);
         house(s, x, gy, w, h, kWalls[rng.below(5)], kRoofs[rng.below(6)], true, rng);
+        record_house(x, gy, w, h);
         used = w;
       } else if (kind < 8) {
         const double h = std::min(rng.real(120, 190), gy - limit);
         pine(s, x + h * 0.3, gy, h, pal.leaf, pal.trunk, true);
+        record("tree", x + h * 0.3 - h * 0.45, gy - h * 1.05, x + h * 0.3 + h * 0.45, gy, x + h * 0.3,
+               gy - h * 0.6, h / 150);
         used = h * 0.6;
       } else {
         snowman(s, x + 30, gy, rng.real(70, 90));
@@ -621,7 +659,9 @@ void track_layer(Piece& p, Variant v, Rng& rng) {
     if (v == Variant::Snow) {
       s.ellipse(bx, gy - 8, rng.real(30, 50), 16, Style::fill_of(c(0xffffff)).outlined(c(0xd0def0), 1.6));
     } else {
-      bush(s, bx, gy, rng.real(50, 80), pal.leaf.lighter(v == Variant::Seaside ? 0.1 : 0));
+      const double bw = rng.real(50, 80);
+      bush(s, bx, gy, bw, pal.leaf.lighter(v == Variant::Seaside ? 0.1 : 0));
+      record("bush", bx - bw / 2, gy - bw * 0.6, bx + bw / 2, gy, bx, gy - bw * 0.3, bw / 150);
     }
   }
   fill_below(s, back, p.bottom(), Style::fill_of(pal.ground1));
@@ -756,9 +796,12 @@ std::string sky(Variant v) {
   const Colour sun = v == Variant::Snow ? c(0xfff6c8) : c(0xffe066);
   s.circle(X(-6.2), Y(4.2), 78, Style::fill_of(sun).faded(0.35));
   s.circle(X(-6.2), Y(4.2), 58, Style::fill_of(sun));
+  record("sun", X(-6.2) - 78, Y(4.2) - 78, X(-6.2) + 78, Y(4.2) + 78, X(-6.2), Y(4.2));
   for (int k = 0; k < 7; ++k) {
     const double cx = X(rng.real(-15, 15)), cy = Y(rng.real(3.3, 4.1));
-    cloud(s, cx, cy, rng.real(160, 300), c(0xffffff));
+    const double cw = rng.real(160, 300);
+    cloud(s, cx, cy, cw, c(0xffffff));
+    record("cloud", cx, cy - cw * 0.47, cx + cw, cy, cx + cw * 0.5, cy - cw * 0.22, cw / 200);
   }
   if (v == Variant::Seaside) {
     for (int k = 0; k < 5; ++k) {
@@ -771,6 +814,13 @@ std::string sky(Variant v) {
     for (int k = 0; k < 90; ++k) {
       s.circle(rng.real(0, w), rng.real(0, Y(1.5)), rng.real(3, 7), Style::fill_of(c(0xffffff)).faded(0.85));
     }
+  }
+  // High clouds, above a 16:9 view: the taller screens (4:3) show them.
+  for (int k = 0; k < 9; ++k) {
+    const double cx = X(-17.5 + k * 3.9 + rng.real(0, 0.8)), cy = Y(rng.real(5.6, 5.9));
+    const double cw = rng.real(200, 280);
+    cloud(s, cx, cy, cw, c(0xffffff));
+    record("cloud", cx, cy - cw * 0.47, cx + cw, cy, cx + cw * 0.5, cy - cw * 0.22, cw / 200);
   }
   return s.str();
 }
@@ -797,6 +847,146 @@ const char* const kLayerAbout[6] = {
 };
 
 }  // namespace
+
+namespace {
+
+// What each kind of thing does when tapped: its sound and the effect drawn over it, which rises by `rise`.
+struct ThingAnswer {
+  const char* kind;
+  const char* clip;
+  const char* effect;
+  double rise;
+};
+const ThingAnswer kThingAnswers[] = {
+    {"house", "door_open", "fx_door_open", 0},          {"tree", "tree_rustle", "fx_tree_leaves", 0},
+    {"bush", "tree_rustle", "fx_tree_leaves", 0},       {"sun", "sun_smile", "fx_sun_smile", 0},
+    {"cloud", "cloud_puff", "fx_cloud_puff", 0},        {"mountain", "hill_birds", "fx_hill_birds", 1},
+    {"hill", "hill_birds", "fx_hill_birds", 1},         {"field", "hill_birds", "fx_hill_birds", 1},
+    {"grass", "tree_rustle", "fx_bank_butterfly", 0.8}, {"bank", "tree_rustle", "fx_bank_butterfly", 0.8},
+};
+
+// Regions across a whole piece of h px, `width` px each, from `bottom` up to `top` (world units from the
+// piece's centre), or up to the highest point of `outlines` over each region when there are any: what
+// fills the piece from its outline down, as a hill or the sea does.
+void region_band(std::vector<ThingBox>& out, const char* kind, double h, double bottom, double top,
+                 double width, const std::vector<std::vector<Pt>>& outlines, double effect_scale) {
+  const int n = static_cast<int>(std::lround(W / width));
+  for (int k = 0; k < n; ++k) {
+    const double x0 = k * W / n, x1 = (k + 1) * W / n;
+    double y0 = h / 2 - top * kPx;
+    if (!outlines.empty()) {
+      y0 = 1e9;
+      for (const std::vector<Pt>& line : outlines)
+        for (double x = x0; x <= x1 + 0.5; x += 10) y0 = std::min(y0, height_at(line, std::min(x, W)));
+    }
+    const double y1 = h / 2 - bottom * kPx;
+    out.push_back({kind, x0, y0, x1, y1, (x0 + x1) / 2, y0 + 20, effect_scale});
+  }
+}
+
+}  // namespace
+
+std::string landscape_things() {
+  auto num = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", std::fabs(v) < 0.005 ? 0.0 : v);
+    return std::string(b);
+  };
+  std::ostringstream o;
+  o << "{\"templates\": [";
+  bool first_template = true;
+  // One template of tap regions: boxes in world units from the centre of the picture they lie on. `lowest` is
+  // the height (from the centre) under which the nearer layers hide what the picture draws.
+  auto emit = [&](const std::string& id, const std::vector<ThingBox>& things, double w, double h,
+                  double lowest) {
+    o << (first_template ? "\n" : ",\n") << "  {\"id\": \"" << id
+      << "\", \"root\": {\"name\": \"things\", \"children\": [";
+    first_template = false;
+    bool first = true;
+    for (const ThingBox& t : things) {
+      const ThingAnswer* a = nullptr;
+      for (const ThingAnswer& k : kThingAnswers)
+        if (t.kind == k.kind) a = &k;
+      if (!a) continue;
+      const double x0 = (t.x0 - w / 2) / kPx, x1 = (t.x1 - w / 2) / kPx;
+      const double y1 = (h / 2 - t.y0) / kPx, y0 = std::max((h / 2 - t.y1) / kPx, lowest);
+      if (y1 - y0 < 0.2) continue;
+      const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+      const double ex = (t.fx - w / 2) / kPx - cx, ey = (h / 2 - t.fy) / kPx - cy;
+      o << (first ? "\n" : ",\n") << "    {\"name\": \"" << t.kind << "\", \"position\": [" << num(cx) << ", "
+        << num(cy) << "], \"audio\": {\"volume\": 0.8}, \"tap\": {\"size\": [" << num(x1 - x0) << ", "
+        << num(y1 - y0) << "], \"method\": \"onClickAct\"}, \"behaviours\": [{\"class\": \"landscape_tap\", "
+        << "\"fields\": {\"se\": \"" << a->clip << "\", \"effect\": \"" << a->effect << "\"";
+      if (num(ex) != "0.00") o << ", \"effect_x\": " << num(ex);
+      if (num(ey) != "0.00") o << ", \"effect_y\": " << num(ey);
+      if (num(t.fscale) != "1.00") o << ", \"effect_scale\": " << num(t.fscale);
+      if (a->rise != 0) o << ", \"effect_rise\": " << num(a->rise);
+      o << "}}]}";
+      first = false;
+    }
+    o << "\n  ]}}";
+  };
+  // The flat bands are the same on every piece of every variant: one template each.
+  struct Flat {
+    const char* id;
+    const char* kind;
+    int layer;
+    double bottom, top;  // world heights
+    double effect_scale;
+  };
+  // Layer 1 is drawn for its height after the first wrap (1.1) and first sits 0.1 lower: its grass runs from
+  // the rail at the higher place up to the houses' feet at the lower one.
+  const Flat flats[] = {
+      {"things_fields", "field", 3, 1.2, layout::kRearRailY - 0.06, 1.5},
+      {"things_grass", "grass", 1, layout::kMainRailY, 0.05 + 0.1, 1},
+      {"things_bank", "bank", 0, layout::kRoadTop + 0.05, -0.5, 1},
+  };
+  for (const Flat& f : flats) {
+    const LayerSpec& spec = kLayers[f.layer];
+    const double c = f.layer == 1 ? spec.centre + 0.1 : spec.centre;
+    const double h = std::lround(spec.height * kPx);
+    std::vector<ThingBox> things;
+    region_band(things, f.kind, h, f.bottom - c, f.top - c, 200, {}, f.effect_scale);
+    emit(f.id, things, W, h, -100);
+  }
+  using Draw = void (*)(Piece&, Variant, Rng&);
+  const Draw draws[6] = {road_layer, track_layer, town_layer, field_layer, hill_layer, far_layer};
+  for (int vi = 0; vi < 3; ++vi) {
+    const Variant v = static_cast<Variant>(vi);
+    for (int layer : {5, 4, 2, 1}) {
+      for (int piece = 1; piece <= 2; ++piece) {
+        const LayerSpec& spec = kLayers[layer];
+        std::vector<ThingBox> things;
+        std::vector<std::vector<Pt>> outlines;
+        g_things = &things;
+        g_outlines = &outlines;
+        Piece p(spec);
+        Rng rng("landscape", static_cast<uint64_t>(vi * 100 + layer * 10 + piece));
+        draws[layer](p, v, rng);
+        g_things = nullptr;
+        g_outlines = nullptr;
+        const double h = p.svg.height(), c = spec.centre;
+        double lowest = -100;
+        if (layer == 5)  // down to the far track, where the hills stand in front
+          region_band(things, "mountain", h, layout::kRearRailY - c, 0, 200, outlines, 1.5);
+        if (layer == 4)  // down to the far track's bank
+          region_band(things, "hill", h, layout::kRearRailY - 0.06 - c, 0, 200, outlines, 1.5);
+        if (layer == 2)
+          lowest = layout::kMainRailY + 0.35 - c;               // the main track's ground hides what is lower
+        if (layer == 1) lowest = layout::kMainRailY - 0.1 - c;  // drawn 0.1 higher: the rail hides the rest
+        emit("things_" + std::string(spec.tag) + "_" + std::to_string(piece) + "_v" + std::to_string(vi),
+             things, W, h, lowest);
+      }
+    }
+    std::vector<ThingBox> things;
+    g_things = &things;
+    sky(v);
+    g_things = nullptr;
+    emit("things_sky_v" + std::to_string(vi), things, kSkyWidth * kPx, kSkyHeight * kPx, -100);
+  }
+  o << "\n]}\n";
+  return o.str();
+}
 
 void add_landscapes(std::vector<ArtPiece>& out) {
   using Draw = void (*)(Piece&, Variant, Rng&);

@@ -3,6 +3,7 @@
 //   artgen [--out DIR] [--only PREFIX] [--prune]   write the pictures and the art list (README.md)
 //   artgen --check [DIR]                           compare DIR with a fresh drawing and check each file
 //   artgen --list                                  print the names
+//   artgen --things FILE                           write the landscape's tap regions (a templates file)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,9 @@ bool write_if_changed(const fs::path& p, const std::string& text) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: artgen [--out DIR] [--only PREFIX] [--prune] | --check [DIR] | --list\n");
+  std::fprintf(
+      stderr,
+      "usage: artgen [--out DIR] [--only PREFIX] [--prune] | --check [DIR] | --list | --things FILE\n");
   return 2;
 }
 
@@ -53,6 +56,10 @@ int main(int argc, char** argv) {
     } else if (a == "--check") {
       check = true;
       if (i + 1 < argc && argv[i + 1][0] != '-') dir = argv[++i];
+    } else if (a == "--things" && i + 1 < argc) {
+      const fs::path file = argv[++i];
+      write_if_changed(file, artgen::landscape_things());
+      return 0;
     } else if (a == "--list") {
       list = true;
     } else if (a == "--prune") {

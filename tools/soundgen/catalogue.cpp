@@ -11,7 +11,7 @@ namespace soundgen {
 const std::vector<ClipRecipe>& all_clips() {
   static const std::vector<ClipRecipe> clips = [] {
     std::vector<ClipRecipe> all;
-    for (auto family : {vehicle_clips, machine_clips, toy_clips, chime_clips}) {
+    for (auto family : {vehicle_clips, machine_clips, toy_clips, chime_clips, scenery_clips}) {
       for (ClipRecipe& r : family()) all.push_back(std::move(r));
     }
     auto lower = [](std::string s) {

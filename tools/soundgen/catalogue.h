@@ -24,6 +24,7 @@ std::vector<ClipRecipe> vehicle_clips();  // horns, sirens, passing cars and tra
 std::vector<ClipRecipe> machine_clips();  // engines and working sounds
 std::vector<ClipRecipe> toy_clips();      // boings, pops, whistles, buttons
 std::vector<ClipRecipe> chime_clips();    // bells, chimes, sparkles
+std::vector<ClipRecipe> scenery_clips();  // the landscape's answers to a tap
 
 // All clips, sorted by name.
 const std::vector<ClipRecipe>& all_clips();

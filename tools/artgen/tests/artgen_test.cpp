@@ -282,6 +282,24 @@ TEST(Content, CommittedArtIsTheGeneratorsOutput) {
     EXPECT_EQ(s.str(), text) << name << " is stale: run artgen";
   }
 }
+
+// The tap regions of the things drawn on the landscape follow the pictures they are drawn on.
+TEST(Content, CommittedLandscapeTapRegionsAreTheGeneratorsOutput) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::path(ARTGEN_ART_DIR) / ".." / "templates" / "ride" / "landscape_things.json";
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  const std::string things = landscape_things();
+  EXPECT_EQ(s.str(), things) << file << " is stale: run artgen --things " << file;
+  // Every template of regions, one per picture that carries things, and a region for each kind of thing.
+  for (const char* id :
+       {"things_bg02_1_v0", "things_bg01_2_v1", "things_bg05_1_v2", "things_sky_v2", "things_bank"})
+    EXPECT_NE(things.find(std::string("\"") + id + "\""), std::string::npos) << id;
+  for (const char* kind :
+       {"house", "tree", "bush", "sun", "cloud", "mountain", "hill", "field", "grass", "bank"})
+    EXPECT_NE(things.find(std::string("\"name\": \"") + kind + "\""), std::string::npos) << kind;
+}
 #endif
 
 #ifdef ARTGEN_HAS_SDL_IMAGE
