@@ -163,6 +163,8 @@ class World::Instantiation final : public ObjectResolver {
       o.shown_ = n.shown;
       o.canvas_ = n.canvas;
       o.anchor_ = n.anchor;
+      o.on_top_ = n.on_top;
+      o.fills_view_ = n.fill_view;
       if (n.sprite) {
         Sprite& s = o.add_sprite();
         s.image = n.sprite->image;

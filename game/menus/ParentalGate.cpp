@@ -6,8 +6,9 @@
 
 void ParentalGate::Ask(const std::string& url, std::function<void()> after_open) {
   if (url.empty() || !gate || shown_gate) return;
-  // World placement: the same gate fits the title's canvas and the ride's.
-  eng::Object& shown = world().instantiate_under(*gate, find_canvas(world()), false);
+  // A canvas of its own on the cover layer (its template's root): above the title's canvas and the ride's,
+  // and whatever they make later.
+  eng::Object& shown = world().instantiate_under(*gate, nullptr, false);
   shown_gate = &shown;
   if (auto* panel = shown.get<ParentalGatePanel>()) panel->Hold(url, std::move(after_open));
 }
