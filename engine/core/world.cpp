@@ -503,6 +503,17 @@ Object* World::tap_at_pixel(float px, float py) {
   return nullptr;
 }
 
+bool World::covered_at_pixel(float px, float py) const {
+  const Vec3 point = input_.screen_to_world(px, py);
+  for (const Object* o : objects_) {
+    if (!o->tap_ || !o->tap_->enabled || !o->live_ || !o->shown()) continue;
+    const Object* root = o;
+    while (root->parent_) root = root->parent_;
+    if (root->on_top_ && o->under_canvas() && o->tap_->contains(*o, point)) return true;
+  }
+  return false;
+}
+
 // --- Scenes ---
 
 std::shared_ptr<SceneLoad> World::load_scene_async(const std::string& scene_name) {

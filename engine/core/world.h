@@ -123,6 +123,9 @@ class World {
   // handler catches the tap and nothing runs (null).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
+  // True when a shown tap target on the cover layer (Object::on_top) lies under the pixel: what reads the
+  // pointer itself (the lever) leaves such a touch alone, as the taps do.
+  bool covered_at_pixel(float px, float py) const;
 
   // --- Scenes ---
   using SceneSource = std::function<const Prefab*(const std::string&)>;
