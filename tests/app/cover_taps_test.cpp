@@ -18,7 +18,7 @@
 #include "tests/engine/store/temp_dir.h"
 #include "tests/support/run_binary.h"
 
-namespace {
+namespace cover_taps_test {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -200,4 +200,4 @@ TEST_F(CoverTaps, NoTouchReachesTheGameWhileACoverIsUp) {
   }
 }
 
-}  // namespace
+}  // namespace cover_taps_test
