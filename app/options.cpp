@@ -68,6 +68,7 @@ const char* usage() {
          "  train-ride --check [--content DIR]\n"
          "  train-ride --headless --frames N [--seed S] [--scene NAME] [--data-dir DIR] [--lang ja|en]\n"
          "             [--platform android|ios|editor] [--offline] [--today YYYY-MM-DD] [--script FILE]\n"
+         "             [--desktop-services]\n"
          "             [--dump-state FILE] [--events FILE] [--size WxH] [--content DIR]\n"
          "             [--ads fill|fail|no-fill|closed-early]\n"
          "             [--consent not-required|required|obtained|update-error|form-error]\n"
@@ -114,14 +115,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.mode = Options::Mode::Version;
       return parsed;
     }
-    if (flag == "--check" || flag == "--headless" || flag == "--offline") {
+    if (flag == "--check" || flag == "--headless" || flag == "--offline" || flag == "--desktop-services") {
       if (!no_value()) return fail(flag + " takes no value");
       if (flag == "--check") check = true;
       if (flag == "--headless") headless = true;
-      if (flag == "--offline") {
-        o.offline = true;
-        headless_only.push_back(flag);
-      }
+      if (flag == "--offline") o.offline = true;
+      if (flag == "--desktop-services") o.desktop_services = true;
+      if (flag == "--offline" || flag == "--desktop-services") headless_only.push_back(flag);
       continue;
     }
     const bool known = flag == "--content" || flag == "--frames" || flag == "--seed" || flag == "--scene" ||

@@ -32,6 +32,9 @@ struct Options {
   std::string language;  // "Japanese" or "English"; empty: the scripted device's default
   std::optional<eng::Platform> platform;
   bool offline = false;
+  // Play against the desktop's ads and consent services, drawn in the game as in the window (the house
+  // banner, the break card, the consent form), instead of the bare scripted ones.
+  bool desktop_services = false;
   std::optional<eng::Date> today;  // default: today's local date
   std::string script;
   std::string dump_state;

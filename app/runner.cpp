@@ -20,6 +20,9 @@
 #include "engine/input/parental_gate.h"
 #include "engine/input/tap_target.h"
 #include "engine/scene/content.h"
+#include "engine/services/desktop_ads.h"
+#include "engine/services/desktop_consent.h"
+#include "engine/services/desktop_screen.h"
 #include "engine/services/fake_ads.h"
 #include "engine/services/fake_consent.h"
 #include "engine/store/preference_store.h"
@@ -56,6 +59,9 @@ struct Device {
   eng::ScriptedSystem system;
   eng::FakeAds ads;
   eng::FakeConsent consent;
+  // The window game's services (--desktop-services): ads that take their time, a consent form that waits.
+  eng::DesktopAds desktop_ads;
+  eng::DesktopConsent desktop_consent;
   std::unique_ptr<eng::PreferenceStore> preferences;
   std::unique_ptr<eng::SaveStore> saves;
 };
@@ -184,8 +190,10 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.language.empty()) device.system.set_language(options.language);
   if (options.offline) device.system.set_reachability(eng::Reachability::NotReachable);
   device.system.set_today(options.today ? *options.today : eng::today_local());
-  script_ads(device.ads, options.ads);
-  script_consent(device.consent, options.consent);
+  eng::FakeAds& ads = options.desktop_services ? device.desktop_ads : device.ads;
+  eng::FakeConsent& consent = options.desktop_services ? device.desktop_consent : device.consent;
+  script_ads(ads, options.ads);
+  script_consent(consent, options.consent);
   device.preferences = eng::PreferenceStore::open(data_dir, log);
   device.saves = eng::SaveStore::open(data_dir, log);
   eng::startup_mark("stores open");
@@ -196,8 +204,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   services.saves = device.saves.get();
   // Ads fill and consent is not required, each answering a frame later. Audio stays unset: the headless run
   // only counts sounds.
-  services.ads = &device.ads;
-  services.consent = &device.consent;
+  services.ads = &ads;
+  services.consent = &consent;
   // Sounds, links, ads, consent and scene loads, a line each as they happen.
   std::unique_ptr<eng::EventTrace> trace;
   if (events.is_open()) {
@@ -209,6 +217,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
 
   world.input().set_screen_size(static_cast<float>(options.width), static_cast<float>(options.height));
   content.attach(world);
+  if (options.desktop_services)
+    world.system<eng::DesktopScreen>().attach(&ads, &consent, desktop_looks(content));
   world.load_scene(scene);
   eng::startup_mark("scene built");
 

@@ -64,6 +64,19 @@ void Object::set_parent(Object* parent, bool keep_world_position) {
   }
 }
 
+void Object::set_sibling_index(size_t index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
+size_t Object::sibling_index() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
 Object* Object::find_child(const std::string& path) const {
   const Object* at = this;
   size_t start = 0;
@@ -115,8 +128,16 @@ Vec3 Object::anchor_shift() const {
   return shift;
 }
 
+Vec3 Object::drawn_scale() const {
+  if (!fills_view_) return local_scale_;
+  const Input& input = world_->input();
+  const float sx = std::max(1.0f, input.view_width() / Input::kViewWidth);
+  const float sy = std::max(1.0f, input.view_height() / Input::kViewHeight);
+  return {local_scale_.x * sx, local_scale_.y * sy, local_scale_.z};
+}
+
 Affine Object::local_matrix() const {
-  return Affine::trs(local_position_ + anchor_shift(), local_rotation_, local_scale_);
+  return Affine::trs(local_position_ + anchor_shift(), local_rotation_, drawn_scale());
 }
 
 Affine Object::parent_world_matrix() const {
@@ -154,8 +175,10 @@ float Object::world_rotation_z() const {
 
 Vec3 Object::lossy_scale() const {
   Vec3 s{1, 1, 1};
-  for (const Object* o = this; o; o = o->parent_)
-    s = {s.x * o->local_scale_.x, s.y * o->local_scale_.y, s.z * o->local_scale_.z};
+  for (const Object* o = this; o; o = o->parent_) {
+    const Vec3 ls = o->drawn_scale();
+    s = {s.x * ls.x, s.y * ls.y, s.z * ls.z};
+  }
   return s;
 }
 

@@ -43,6 +43,10 @@ class Object {
   // Attach under a parent (null: the scene root). keep_world_position keeps where the object stands in the
   // world; otherwise its local placement is kept and its world placement follows the new parent.
   void set_parent(Object* parent, bool keep_world_position);
+  // Moves the object among its parent's children (0: first, drawn first under a canvas); an index past the
+  // end makes it the last. Nothing for a root.
+  void set_sibling_index(size_t index);
+  size_t sibling_index() const;
   // A direct child by name, or a path "a/b" of names; found also when hidden.
   Object* find_child(const std::string& path) const;
   // The names from the root down to this object, joined by "/": "Canvas/menu/close".
@@ -90,6 +94,19 @@ class Object {
   bool is_canvas() const { return canvas_; }
   void set_canvas(bool canvas) { canvas_ = canvas; }
   bool under_canvas() const;
+  // A root canvas on the cover layer: drawn above every other canvas and tapped before them, so that what
+  // must cover the game (the network alert, the parental gate, an ad's break card, the consent form) stays
+  // on top whatever is made after it.
+  bool on_top() const { return on_top_; }
+  void set_on_top(bool on_top) { on_top_ = on_top; }
+
+  // Stretched with the screen beyond the reference view, per axis (nothing on the 16:9 screen, taller on a
+  // narrower one, wider on a wider one), so that a picture or tap box that covers the reference view
+  // covers every screen: the dims behind covers and popups.
+  bool fills_view() const { return fills_view_; }
+  void set_fills_view(bool fills) { fills_view_ = fills; }
+  // The local scale as drawn and tapped: the local scale, stretched when the object fills the view.
+  Vec3 drawn_scale() const;
 
   // Live until destroy marks it.
   bool live() const { return live_; }
@@ -141,6 +158,8 @@ class Object {
   Vec3 anchor_;
   bool shown_ = true;
   bool canvas_ = false;
+  bool on_top_ = false;
+  bool fills_view_ = false;
   bool live_ = true;
   bool leaving_ = false;  // queued for removal at the end of the frame
   std::unique_ptr<Sprite> sprite_;

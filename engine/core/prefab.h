@@ -65,8 +65,10 @@ struct NodeSpec {
   Vec3 rotation;
   Vec3 scale{1, 1, 1};
   bool shown = true;
-  bool canvas = false;  // a UI canvas: drawn above the world, tapped first
-  Vec3 anchor;          // the screen point the position is measured from (Object::anchor)
+  bool canvas = false;     // a UI canvas: drawn above the world, tapped first
+  bool on_top = false;     // a root on the cover layer (Object::on_top)
+  bool fill_view = false;  // stretched with the screen beyond the reference view (Object::fills_view)
+  Vec3 anchor;             // the screen point the position is measured from (Object::anchor)
   std::optional<SpriteSpec> sprite;
   std::optional<TextSpec> text;
   std::optional<AudioSpec> audio;

@@ -164,6 +164,8 @@ class World::Instantiation final : public ObjectResolver {
       o.shown_ = n.shown;
       o.canvas_ = n.canvas;
       o.anchor_ = n.anchor;
+      o.on_top_ = n.on_top;
+      o.fills_view_ = n.fill_view;
       if (n.sprite) {
         Sprite& s = o.add_sprite();
         s.image = n.sprite->image;
@@ -520,6 +522,17 @@ Object* World::tap_at_pixel(float px, float py) {
   Object* hit = best_ui ? best_ui : best_world;
   if (hit && tap(*hit)) return hit;
   return nullptr;
+}
+
+bool World::covered_at_pixel(float px, float py) const {
+  const Vec3 point = input_.screen_to_world(px, py);
+  for (const Object* o : objects_) {
+    if (!o->tap_ || !o->tap_->enabled || !o->live_ || !o->shown()) continue;
+    const Object* root = o;
+    while (root->parent_) root = root->parent_;
+    if (root->on_top_ && o->under_canvas() && o->tap_->contains(*o, point)) return true;
+  }
+  return false;
 }
 
 // --- Scenes ---

@@ -132,6 +132,9 @@ class World {
   // during it are passed over (as if not there).
   Object* tap_at_pixel(float px, float py);
   bool tap(Object& object);
+  // True when a shown tap target on the cover layer (Object::on_top) lies under the pixel: what reads the
+  // pointer itself (the lever) leaves such a touch alone, as the taps do.
+  bool covered_at_pixel(float px, float py) const;
 
   // --- Scenes ---
   using SceneSource = std::function<const Prefab*(const std::string&)>;

@@ -35,7 +35,11 @@ bool drawn_before_in_hierarchy(const Object& a, const Object& b) {
   while (i < la.size() && i < lb.size() && la[i] == lb[i]) ++i;
   if (i == la.size()) return true;  // a holds b: a parent is drawn before its children
   if (i == lb.size()) return false;
-  if (i == 0) return la[0]->creation_order() < lb[0]->creation_order();
+  if (i == 0) {
+    // Roots: the cover layer above the rest, each layer in creation order.
+    if (la[0]->on_top() != lb[0]->on_top()) return lb[0]->on_top();
+    return la[0]->creation_order() < lb[0]->creation_order();
+  }
   const auto& siblings = la[i - 1]->children();
   return std::find(siblings.begin(), siblings.end(), la[i]) <
          std::find(siblings.begin(), siblings.end(), lb[i]);

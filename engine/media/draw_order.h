@@ -18,7 +18,7 @@ DrawKey draw_key(const Object& object);
 // World objects: farther first, then lower sprite order, then earlier created.
 bool drawn_before(const DrawKey& a, const DrawKey& b);
 // Under a canvas: hierarchy order, depth first (a parent before its children, children in their order,
-// roots in creation order).
+// roots in creation order, the cover layer's roots after all others).
 bool drawn_before_in_hierarchy(const Object& a, const Object& b);
 
 }  // namespace eng

@@ -285,6 +285,10 @@ void NodeReader::read_body(int node) {
       values.boolean(v, key, n.canvas);
     } else if (key == "anchor") {
       read_anchor(node, v, n.anchor);
+    } else if (key == "on_top") {
+      values.boolean(v, key, n.on_top);
+    } else if (key == "fill_view") {
+      values.boolean(v, key, n.fill_view);
     } else if (key == "sprite") {
       read_sprite(node, v);
     } else if (key == "text") {

@@ -53,16 +53,18 @@ void DesktopScreen::sync_banner() {
     banner_ = {};
     return;
   }
-  if (drawn) return;
-  drawn = show(looks_.house_banner);
-  if (!drawn) return;
-  banner_ = drawn->id();
-  // Across the whole width of the view, resting on its bottom edge.
+  if (!drawn) {
+    drawn = show(looks_.house_banner);
+    if (!drawn) return;
+    banner_ = drawn->id();
+  }
+  // Across the whole width of the view, resting on its bottom edge, laid out every frame so that it follows
+  // a resized window.
   const Input& input = world_.input();
-  const float view_height = Input::kViewHeight;
-  const float view_width = view_height * input.screen_width() / input.screen_height();
+  const float view_height = input.view_height();
+  const float view_width = input.view_width();
   const Image* art = drawn->sprite() ? drawn->sprite()->image : nullptr;
-  const float width = art ? art->width : view_width;
+  const float width = art && art->width > 0 ? art->width : view_width;
   const float height = art ? art->height : 0;
   drawn->set_local_scale({view_width / width, 1, 1});
   drawn->set_local_position({0, -view_height / 2 + height / 2, drawn->local_position().z});

@@ -97,8 +97,8 @@ void heart_controller_Script::heart_pop() {
   if (Heart_plus_Btn_Script* button = anotherScript.get()) button->Heart_pop();
 }
 
-void heart_controller_Script::create_under_canvas(const eng::Prefab* prefab) {
-  if (prefab) world().instantiate_under(*prefab, canvas.get(), true);
+eng::Object* heart_controller_Script::create_under_canvas(const eng::Prefab* prefab) {
+  return prefab ? &world().instantiate_under(*prefab, canvas.get(), true) : nullptr;
 }
 
 // The label always shows the count; the panel shows 0 to 4 hearts, or the full panel for 5 and more. A
@@ -106,9 +106,16 @@ void heart_controller_Script::create_under_canvas(const eng::Prefab* prefab) {
 void heart_controller_Script::Heart_panel_relord() {
   const int n = heart;
   auto show_panel = [&](int index) {
-    destroy(find_with_tag("Heart_panel"));
-    if (static_cast<size_t>(index) < Heart_panel_kirikae.size())
-      create_under_canvas(Heart_panel_kirikae[static_cast<size_t>(index)]);
+    eng::Object* old = find_with_tag("Heart_panel");
+    // The new strip takes the old one's place in the drawing order (the old leaves at the frame's end), so
+    // it stays under any popup opened since.
+    const bool replaces = old && old->parent() && old->parent() == canvas.get();
+    const size_t place = replaces ? old->sibling_index() + 1 : 0;
+    destroy(old);
+    eng::Object* made = static_cast<size_t>(index) < Heart_panel_kirikae.size()
+                            ? create_under_canvas(Heart_panel_kirikae[static_cast<size_t>(index)])
+                            : nullptr;
+    if (made && replaces) made->set_sibling_index(place);
   };
   auto show_label = [&] {
     Heart_text = n;

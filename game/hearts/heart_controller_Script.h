@@ -62,7 +62,7 @@ class heart_controller_Script : public eng::Behaviour {
   void Heart_panel_relord();
   void login_PopUp();
   void SP_BTN_open();
-  void create_under_canvas(const eng::Prefab* prefab);
+  eng::Object* create_under_canvas(const eng::Prefab* prefab);
   void heart_pop();
   void save_heart();
 

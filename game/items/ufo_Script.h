@@ -13,6 +13,15 @@ class ufo_Script : public eng::Behaviour {
  public:
   static constexpr double kFirstVisit = 100;
   static constexpr double kPeriod = 150;
+  // The open sky its flight keeps to, in world units: below the top row of controls (the heart strip and
+  // the heart button end at 2.75 and the special button's caption at x 4.3) and above the train, clear of
+  // the button bar on the left, so that a tap on the UFO reaches it at every screen shape. It appears
+  // higher (ichi_y_1), perhaps to one side, and glides into it.
+  static constexpr float kSkyLeft = -6.0f;
+  static constexpr float kSkyRight = 3.0f;
+  static constexpr float kSkyBottom = 1.4f;
+  static constexpr float kSkyTop = 2.15f;
+  static constexpr float kGlide = 3;  // units per second, towards the open sky
 
   // Editor field: the UFO, tagged "ufo", carrying ufo_tap.
   const eng::Prefab* UFO = nullptr;
@@ -28,6 +37,7 @@ class ufo_Script : public eng::Behaviour {
 
  private:
   eng::Routine jikansa();
+  static float keep_in_sky(float v, float jitter, float glide, float low, float high);
 
   float xidou = 0;
   float yidou_0 = 0;

@@ -10,8 +10,9 @@ void ParentalGate::Ask(std::function<void()> on_pass, std::function<void()> on_r
     if (on_refuse) on_refuse();
     return;
   }
-  // World placement: the same gate fits the title's canvas and the ride's.
-  eng::Object& shown = world().instantiate_under(*gate, find_canvas(world()), false);
+  // A canvas of its own on the cover layer (its template's root): above the title's canvas and the ride's,
+  // and whatever they make later.
+  eng::Object& shown = world().instantiate_under(*gate, nullptr, false);
   shown_gate = &shown;
   if (auto* panel = shown.get<ParentalGatePanel>()) panel->Hold(std::move(on_pass), std::move(on_refuse));
 }

@@ -36,7 +36,8 @@ void TapScript::Update() {
     finger = nullptr;
     grabbed_finger = -1;
     for (const eng::Pointer& p : input.pointers())
-      if (p.pressed) {
+      // A finger that lands on a cover (an alert, a gate, an ad) is the cover's, not the lever's.
+      if (p.pressed && !world().covered_at_pixel(p.x, p.y)) {
         finger = &p;
         grabbed_finger = p.id;
         break;

@@ -779,6 +779,16 @@ void road_layer(Piece& p, Variant v, Rng& rng) {
   }
 }
 
+// Plain colour beyond the sky and the verge, for screens taller than the layers (a tablet held upright): a
+// box of the reference view's size (the sky's width, the pieces' width for the ground), stretched with the
+// screen by its object.
+std::string plain_fill(double width, Colour colour) {
+  const int w = static_cast<int>(std::lround(width * kPx)), h = static_cast<int>(std::lround(10 * kPx));
+  Svg s(w, h);
+  s.rect(0, 0, w, h, Style::fill_of(colour));
+  return s.str();
+}
+
 std::string sky(Variant v) {
   const Palette pal = palette(v);
   const int w = static_cast<int>(std::lround(kSkyWidth * kPx)),
@@ -1015,6 +1025,13 @@ void add_landscapes(std::vector<ArtPiece>& out) {
     out.push_back({"landscape/v" + std::to_string(vi) + "/sky",
                    std::string(variant_name(v)) + ": sky behind everything, 36 x 16.4 units",
                    [v] { return sky(v); }});
+    out.push_back(
+        {"landscape/v" + std::to_string(vi) + "/sky_above",
+         std::string(variant_name(v)) + ": the sky's top colour above it on tall screens, 17.78 x 10",
+         [v] { return plain_fill(17.78, palette(v).sky_top); }});
+    out.push_back({"landscape/v" + std::to_string(vi) + "/ground_below",
+                   std::string(variant_name(v)) + ": the verge's colour below it on tall screens, 31.97 x 10",
+                   [v] { return plain_fill(kW / kPx, palette(v).ground0); }});
   }
 }
 

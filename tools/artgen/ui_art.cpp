@@ -132,17 +132,18 @@ std::string popup_special() {
 std::string popup_heart_plus() {
   Svg s(900, 620);
   popup_frame(s, c(0xfff0f5), c(0xff6f9e));
-  // Watch a film, get hearts: a screen with a play mark, an arrow, a heart with +5.
-  s.rect(150, 290, 250, 180, Style::fill_of(pal::kNavy).outlined(c(0x1f2740), 6), 24);
-  s.rect(170, 308, 210, 144, Style::fill_of(c(0x7fd6f5)), 14);
-  s.path(rounded_polygon({{250, 340}, {250, 420}, {318, 380}}, {8, 8, 8}), Style::fill_of(pal::kWhite));
-  s.rect(240, 470, 70, 24, Style::fill_of(c(0x1f2740)), 8);
-  s.path(rounded_polygon({{440, 362}, {500, 362}, {500, 336}, {556, 380}, {500, 424}, {500, 398}, {440, 398}},
+  // Watch a film, get hearts: a screen with a play mark, an arrow, a heart with +5; high enough on the card
+  // that the watch button (its middle 225 below the card's) stands under the screen, not on it.
+  s.rect(150, 240, 250, 180, Style::fill_of(pal::kNavy).outlined(c(0x1f2740), 6), 24);
+  s.rect(170, 258, 210, 144, Style::fill_of(c(0x7fd6f5)), 14);
+  s.path(rounded_polygon({{250, 290}, {250, 370}, {318, 330}}, {8, 8, 8}), Style::fill_of(pal::kWhite));
+  s.rect(240, 420, 70, 24, Style::fill_of(c(0x1f2740)), 8);
+  s.path(rounded_polygon({{440, 312}, {500, 312}, {500, 286}, {556, 330}, {500, 374}, {500, 348}, {440, 348}},
                          {6, 2, 6, 8, 6, 2, 6}),
          Style::fill_of(c(0xffb84a)).outlined(c(0xe08a1e), 4));
-  shiny_heart(s, 680, 380, 170);
-  caption(s, "+5", 680, 348, 60, pal::kWhite, c(0xd94f7a));
-  sparkles(s, {{600, 270}, {780, 290}, {790, 470}}, 16);
+  shiny_heart(s, 680, 330, 170);
+  caption(s, "+5", 680, 298, 60, pal::kWhite, c(0xd94f7a));
+  sparkles(s, {{600, 220}, {780, 240}, {790, 420}}, 16);
   return s.str();
 }
 

@@ -187,7 +187,7 @@ void SdlRenderer::collect(const Object& o, const Affine& parent, float parent_ro
   ui = ui || o.is_canvas();
   const Affine matrix = parent * o.local_matrix();
   const float rotation = parent_rotation + o.local_rotation().z;
-  const Vec3& ls = o.local_scale();
+  const Vec3 ls = o.drawn_scale();
   const Vec3 scale{parent_scale.x * ls.x, parent_scale.y * ls.y, parent_scale.z * ls.z};
   if (o.sprite() || o.text()) {
     const Item item{
@@ -204,8 +204,10 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   images_.begin(draws_);
   world_items_.clear();
   ui_items_.clear();
-  for (const Object* o : world.objects())
-    if (!o->parent()) collect(*o, Affine{}, 0, {1, 1, 1}, false);
+  // Roots in creation order, the cover layer's after all others (as the tap search orders them).
+  for (const bool top : {false, true})
+    for (const Object* o : world.objects())
+      if (!o->parent() && o->on_top() == top) collect(*o, Affine{}, 0, {1, 1, 1}, false);
   // The world by the shared draw order (the tap search uses it too); the UI stays in hierarchy order, as
   // collected depth first.
   std::sort(world_items_.begin(), world_items_.end(), [](const Item& a, const Item& b) {

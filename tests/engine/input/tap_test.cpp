@@ -209,3 +209,47 @@ TEST_F(TapOrder, AFingerReachesOnlyWhatWasOnScreenWhenTheFramesTapsBegan) {
   world.tap_at_pixel(r.x, r.y);
   EXPECT_EQ(hits, (std::vector<std::string>{"made by the tap"}));
 }
+
+TEST_F(TapOrder, ACoverCanvasIsOverEveryOtherCanvasHoweverLateTheyAreMadeAndFillsTheView) {
+  eng::Object& cover = world.create_object("cover canvas");
+  cover.set_canvas(true);
+  cover.set_on_top(true);
+  eng::Object& dim = box("dim", 0, 0, &cover);
+  dim.set_fills_view(true);
+  dim.tap_target()->width = 17.78f;
+  dim.tap_target()->height = 10;
+  eng::Object& later = world.create_object("later canvas");
+  later.set_canvas(true);
+  box("button made later", 0, 0, &later).set_local_position({0, 6, 0});
+  box("button in the middle", 0, 0, &later);
+  EXPECT_EQ(tap_centre(), "dim");
+  EXPECT_TRUE(world.covered_at_pixel(640, 360));
+  // On a 4:3 screen the view is 13.33 tall: the dim grows with it and still covers its top and bottom.
+  world.input().set_screen_size(1024, 768);
+  const eng::Vec3 top = world.input().world_to_screen({0, 6.5f, 0});
+  EXPECT_NEAR(dim.lossy_scale().y, 4.0f / 3.0f, 1e-4f);
+  hits.clear();
+  world.tap_at_pixel(top.x, top.y);
+  EXPECT_EQ(hits, std::vector<std::string>{"dim"});
+  EXPECT_TRUE(world.covered_at_pixel(top.x, top.y));
+  // Once the cover goes, what it covered answers again.
+  cover.set_shown(false);
+  EXPECT_FALSE(world.covered_at_pixel(top.x, top.y));
+  hits.clear();
+  world.tap_at_pixel(top.x, top.y);
+  EXPECT_EQ(hits, std::vector<std::string>{"button made later"});
+}
+
+TEST_F(TapOrder, AChildMovedAmongItsSiblingsIsDrawnAndTappedInItsNewPlace) {
+  eng::Object& canvas = world.create_object("canvas");
+  canvas.set_canvas(true);
+  box("popup", 0, 0, &canvas);
+  eng::Object& strip = box("strip", 0, 0, &canvas);  // made after the popup: on top of it
+  EXPECT_EQ(tap_centre(), "strip");
+  strip.set_sibling_index(0);
+  EXPECT_EQ(strip.sibling_index(), 0u);
+  EXPECT_EQ(tap_centre(), "popup");
+  strip.set_sibling_index(99);  // past the end: the last
+  EXPECT_EQ(strip.sibling_index(), 1u);
+  EXPECT_EQ(tap_centre(), "strip");
+}

@@ -8,6 +8,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
+#include "engine/media/image.h"
+#include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/services/desktop_consent.h"
@@ -88,6 +90,16 @@ TEST_F(DesktopScreenTest, TheHouseBannerStandsWhereAVisibleBannerIs) {
   ASSERT_NE(screen().banner(), nullptr);
   EXPECT_EQ(screen().banner()->name(), "house_banner");
   EXPECT_LT(screen().banner()->position().y, -4.9f);  // on the bottom edge (the test art has no height)
+  // A window made narrower and taller: still full width and on the new bottom edge, from the next frame.
+  eng::Image art{"house_banner", "", 17.78f, 0.9f};
+  screen().banner()->add_sprite().image = &art;
+  for (const auto& [w, h] : {std::pair{1024.0f, 768.0f}, {2520.0f, 1080.0f}, {1080.0f, 1920.0f}}) {
+    world.input().set_screen_size(w, h);
+    world.step();
+    const eng::Input& input = world.input();
+    EXPECT_NEAR(screen().banner()->position().y, -input.view_height() / 2 + 0.45f, 1e-3f) << w << "x" << h;
+    EXPECT_NEAR(screen().banner()->lossy_scale().x * art.width, input.view_width(), 1e-3f) << w << "x" << h;
+  }
   view->destroy();
   world.step();
   EXPECT_EQ(screen().banner(), nullptr);

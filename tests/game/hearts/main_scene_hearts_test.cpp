@@ -3,6 +3,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/media/draw_order.h"
 #include "engine/media/text_label.h"
 #include "engine/scene/content.h"
 #include "engine/system/scripted_system.h"
@@ -51,6 +52,30 @@ TEST(MainSceneHearts, TheRideSceneHoldsTheLedgerAndItsDisplays) {
   ledger->AddHeartTap();
   world.step();
   EXPECT_EQ(button->animator()->state_name(), "tap");
+}
+
+TEST(MainSceneHearts, ARebuiltHeartStripStaysUnderThePopupOpenedAfterIt) {
+  eng::Content content;
+  content.load(TRAIN_RIDE_SOURCE_DIR "/content");
+  eng::World world;
+  eng::ScriptedSystem system;
+  world.services().system = &system;
+  content.attach(world);
+  ASSERT_TRUE(world.load_scene("MainScene"));
+  world.step();
+  heart_controller_Script* ledger = find_heart_ledger(world);
+  eng::Object* daily = world.find("login_e");  // the first start's card, opened after the strip was made
+  ASSERT_TRUE(ledger && daily);
+  const eng::ObjectId first_strip = world.find_with_tag("Heart_panel")->id();
+  for (int k = 0; k < 2; ++k) {
+    ledger->AddHeartTap();
+    world.step();
+  }
+  eng::Object* strip = world.find_with_tag("Heart_panel");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_NE(strip->id(), first_strip);  // made anew for the new count
+  EXPECT_EQ(strip->parent(), daily->parent());
+  EXPECT_TRUE(eng::drawn_before_in_hierarchy(*strip, *daily));
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST(Catalogue, HasEveryNameTheGameUsesOnce) {
                                                 {"cars/car_2_", 60},
                                                 {"ui/bar_btn_", 23},
                                                 {"ui/heart_panel_", 6},
-                                                {"landscape/v0/", 13},
-                                                {"landscape/v1/", 13},
-                                                {"landscape/v2/", 13},
+                                                {"landscape/v0/", 15},
+                                                {"landscape/v1/", 15},
+                                                {"landscape/v2/", 15},
                                                 // One emergency vehicle (and its lights) per row of the siren
                                                 // table, one work vehicle per row of the work sound table.
                                                 {"kinkyu/kinkyu_", 20},
@@ -158,11 +158,19 @@ TEST(Catalogue, EveryPictureIsDrawableAndSmall) {
 }
 
 // Sizes that placement depends on, in pixels (100 to a world unit). The sky and the nearest layer reach
-// past y = +-7, past the top and bottom of a 4:3 screen (13.33 tall).
+// past y = +-7, past the top and bottom of a 4:3 screen (13.33 tall); taller screens see plain colour beyond.
 TEST(Catalogue, SizesFitWherePicturesArePlaced) {
   const std::map<std::string, std::pair<int, int>> landscape = {
-      {"bg00", {3197, 1640}}, {"bg01", {3197, 620}}, {"bg02", {3197, 420}}, {"bg03", {3197, 420}},
-      {"bg04", {3197, 260}},  {"bg05", {3197, 520}}, {"sky", {3600, 1640}}};
+      {"bg00", {3197, 1640}},
+      {"bg01", {3197, 620}},
+      {"bg02", {3197, 420}},
+      {"bg03", {3197, 420}},
+      {"bg04", {3197, 260}},
+      {"bg05", {3197, 520}},
+      {"sky", {3600, 1640}},
+      // Plain colour above the sky and below the nearest layer, for screens taller than those.
+      {"sky_", {1778, 1000}},
+      {"grou", {3197, 1000}}};
   for (const auto& [name, text] : drawn()) {
     const SvgSize s = svg_size(text);
     if (name.starts_with("landscape/")) {
