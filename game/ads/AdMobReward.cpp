@@ -66,7 +66,8 @@ void AdMobReward::ShowAdMobReward() {
 }
 
 // The channel is the one the reward was earned for, taken when the reward arrives: a second ad rewarded
-// within the wait sets Ad_btn again (or a first grant clears it), and each reward must still grant on its own.
+// within the wait sets Ad_btn again (or a first grant clears it), and each reward must still grant on its
+// own.
 eng::Routine AdMobReward::jikansa(int channel, uint64_t sets_at_reward) {
   co_await eng::wait_seconds(kGrantDelay);
   if (channel != 1 && channel != 2) co_return;

@@ -153,4 +153,42 @@ TEST_F(SpecialPeriod, TheHeartButtonsOfferGrantsOnlyAWatchedAd) {
   }
 }
 
+// Two offers open at once, one per channel (the heart button's and the special popup's with 4 hearts): the
+// second ad is rewarded within the half second before the first one's grant. Each watched ad grants 5 hearts
+// on its own channel; before, the first grant took the second ad's channel and the second found none.
+TEST_F(SpecialPeriod, TwoAdsRewardedWithinHalfASecondGrantOnceEach) {
+  store_hearts(4);
+  const Run r = run(200,
+                    "30 tap name=Heart_plus_Btn\n40 tap tag=SP_BTN\n60 tap name=UseBtn\n"
+                    "80 tap name=WatchBtn\n84 tap name=WatchBtn\n");
+  ASSERT_EQ(count_events(r, "rewarded.reward"), 2);
+  int first = -1, second = -1;
+  for (const auto& e : r.events)
+    if (e["name"] == "rewarded.reward") (first < 0 ? first : second) = e["frame"].get<int>();
+  EXPECT_LT(second - first, 30) << "within half a second";
+  EXPECT_EQ(count_named(r.state, "Get_e"), 2);
+  eng::Log log;
+  EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 14);
+  // Both channels wait now: their offers give way to the waiting cards.
+  const Run later = run(260,
+                        "30 tap name=Heart_plus_Btn\n40 tap tag=SP_BTN\n60 tap name=UseBtn\n"
+                        "80 tap name=WatchBtn\n84 tap name=WatchBtn\n200 tap name=Heart_plus_Btn\n");
+  EXPECT_EQ(count_named(later.state, "Heart_plus_1_e"), 1);
+}
+
+// Taps on the heart button while its offer is open open nothing more: one offer, one ad, one grant, and the
+// channel's wait holds against the next offer.
+TEST_F(SpecialPeriod, TheHeartButtonOpensOneOfferAtATime) {
+  store_hearts(10);
+  const Run r = run(400,
+                    "30 tap name=Heart_plus_Btn\n35 tap name=Heart_plus_Btn\n40 tap name=Heart_plus_Btn\n"
+                    "60 tap name=WatchBtn\n120 tap name=WatchBtn\n200 tap name=Heart_plus_Btn\n");
+  EXPECT_EQ(count_events(r, "heart_button"), 2) << "the taps while the offer was open were silent";
+  EXPECT_EQ(count_events(r, "rewarded.reward"), 1);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_0_e"), 0);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_1_e"), 1) << "after the reward the channel waits";
+  eng::Log log;
+  EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 15);
+}
+
 }  // namespace

@@ -142,7 +142,7 @@ TEST(Postpone, MovesTheTimersOfAnObjectAndItsChildrenOnly) {
   EXPECT_EQ(child.marks.size(), 1u);
   EXPECT_NE(world.get(leaving.id()), nullptr);
   world.step();
-  EXPECT_EQ(child.marks, (std::vector<std::pair<std::string, uint64_t>>{
-                             {"begin", 0}, {"child", 10}, {"ping", 10}}));
+  EXPECT_EQ(child.marks,
+            (std::vector<std::pair<std::string, uint64_t>>{{"begin", 0}, {"child", 10}, {"ping", 10}}));
   EXPECT_EQ(world.get(leaving.id()), nullptr);
 }
