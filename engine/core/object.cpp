@@ -33,6 +33,13 @@ void Object::set_tag(std::string tag) {
   if (!tag_.empty()) world_->index_add(world_->by_tag_, tag_, this);
 }
 
+void Object::move_before(Object& sibling) {
+  if (&sibling == this || !parent_ || sibling.parent_ != parent_) return;
+  std::vector<Object*>& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.insert(std::find(siblings.begin(), siblings.end(), &sibling), this);
+}
+
 void Object::set_parent(Object* parent, bool keep_world_position) {
   if (parent == parent_ || parent == this || (parent && parent->is_under(this))) return;
   const Affine world = world_matrix();

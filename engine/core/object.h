@@ -40,6 +40,9 @@ class Object {
   // Attach under a parent (null: the scene root). keep_world_position keeps where the object stands in the
   // world; otherwise its local placement is kept and its world placement follows the new parent.
   void set_parent(Object* parent, bool keep_world_position);
+  // Moves this object just before a sibling in their parent's children, so that under a canvas it is drawn
+  // (and tapped) beneath it. Nothing when the two do not share a parent.
+  void move_before(Object& sibling);
   // A direct child by name, or a path "a/b" of names; found also when hidden.
   Object* find_child(const std::string& path) const;
   // The names from the root down to this object, joined by "/": "Canvas/menu/close".

@@ -8,6 +8,7 @@
 #include "engine/store/save_store.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/hearts/beneath_popups.h"
 #include "game/hearts/saved_state.h"
 
 void heart_controller_Script::Awake() {
@@ -97,7 +98,7 @@ void heart_controller_Script::heart_pop() {
 }
 
 void heart_controller_Script::create_under_canvas(const eng::Prefab* prefab) {
-  if (prefab) world().instantiate_under(*prefab, canvas.get(), true);
+  if (prefab) place_beneath_popups(&world().instantiate_under(*prefab, canvas.get(), true));
 }
 
 // The label always shows the count; the panel shows 0 to 4 hearts, or the full panel for 5 and more. A
@@ -127,7 +128,7 @@ void heart_controller_Script::login_PopUp() {
 }
 
 void heart_controller_Script::SP_BTN_open() {
-  instantiate_in_language(world(), SP_BTN_j, SP_BTN_e, canvas.get());
+  place_beneath_popups(instantiate_in_language(world(), SP_BTN_j, SP_BTN_e, canvas.get()));
 }
 
 void heart_controller_Script::AddHeartTap() {

@@ -191,4 +191,17 @@ TEST_F(SpecialPeriod, TheHeartButtonOpensOneOfferAtATime) {
   EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 15);
 }
 
+// The special button comes back 7 s after the period, while the how-to popup is open: it comes back beneath
+// the popup, so that a tap on the popup's close button (by pixel, as a finger taps) closes the popup rather
+// than opening the special popup.
+TEST_F(SpecialPeriod, TheSpecialButtonComesBackBeneathAnOpenPopup) {
+  const Run r =
+      run(4200,
+          "10 tap name=CloseBtn\n30 tap tag=SP_BTN\n60 tap name=UseBtn\n200 tap class=howtoBtnScript\n"
+          "4150 tap px=1000,558\n");
+  ASSERT_EQ(count_named(r.state, "SP_BTN_e"), 1) << "the special button is back";
+  EXPECT_EQ(count_named(r.state, "howto_e"), 0) << "the close button took the tap";
+  EXPECT_EQ(count_named(r.state, "SP_pop_e"), 0);
+}
+
 }  // namespace
