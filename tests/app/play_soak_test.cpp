@@ -31,6 +31,7 @@
 #include "engine/scene/content.h"
 #include "engine/services/fake_ads.h"
 #include "engine/services/fake_consent.h"
+#include "game/ads/AdMobReward.h"
 #include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "game/machines/hataraku_tap.h"
@@ -121,6 +122,8 @@ class Soak {
     world_->log().set_sink([this](const eng::LogLine& line) { on_log(line); });
     device_.attach(*world_);
     device_.system.set_today(eng::Date{2026, 12, 23});
+    // A fourth start of the ride, so that the star button of the review prompt is there too.
+    device_.saves->SetInt("kidou_rev", 3);
     app::script_ads(ads_, mode);
     world_->services().ads = &ads_;
     world_->services().consent = &consent_;
@@ -173,6 +176,12 @@ class Soak {
     if (e.kind == "sound" && e.name == "poon") gains_ += 1;  // the timed heart's sound, played by it alone
     if (e.kind == "ad" && e.name == "rewarded.reward") {
       ++rewards;
+      // An ad is offered only on a free channel; a reward on a waiting one got past its 900 s.
+      const AdMobReward* reward = find_reward_ads(*world_);
+      const int channel = reward ? reward->Ad_btn() : 0;
+      if (ledger_ &&
+          ((channel == 1 && ledger_->Ad_Timer() != 0) || (channel == 2 && ledger_->Ad_Timer2() != 0)))
+        fault("an ad was watched on channel " + std::to_string(channel) + " while it waits");
       pending_rewards_.push_back(world_->time());
     }
     if (e.kind == "ad" && e.name == "rewarded.show") ++ads_shown;
@@ -190,10 +199,21 @@ class Soak {
     vehicles_resting_.clear();
   }
 
+  std::vector<eng::Object*> open_popups() const {
+    std::vector<eng::Object*> open;
+    for (eng::Object* o : world_->objects())
+      if (o->live() && o->shown() && is_popup(*o)) open.push_back(o);
+    return open;
+  }
+
+  // What a finger can reach: a tap target whose middle is on the screen.
   std::vector<eng::Object*> tap_targets() {
     std::vector<eng::Object*> out;
-    for (eng::Object* o : world_->objects())
-      if (tappable(*o)) out.push_back(o);
+    for (eng::Object* o : world_->objects()) {
+      if (!tappable(*o)) continue;
+      const auto [x, y] = pixel_of(*world_, *o);
+      if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) out.push_back(o);
+    }
     return out;
   }
 
@@ -202,8 +222,12 @@ class Soak {
     const int roll = between(0, 99);
     if (roll < 70) {
       // A button, chosen by kind first so that the rare kinds are pressed as often as the many cars.
+      // With a popup open, half the time one of its own buttons, as a child taps what is in front of it.
       std::map<std::string, std::vector<eng::Object*>> by_kind;
-      for (eng::Object* o : tap_targets()) by_kind[kind_of(*world_, *o)].push_back(o);
+      const std::vector<eng::Object*> popups = open_popups();
+      const eng::Object* front = !popups.empty() && chance(2) ? popups.back() : nullptr;
+      for (eng::Object* o : tap_targets())
+        if (!front || o->is_under(front)) by_kind[kind_of(*world_, *o)].push_back(o);
       if (by_kind.empty()) return;
       auto it = by_kind.begin();
       std::advance(it, between(0, static_cast<int>(by_kind.size()) - 1));
@@ -214,6 +238,11 @@ class Soak {
       } else {
         const auto [x, y] = pixel_of(*world_, *target);
         tap_pixel(x, y);
+        // Small fingers often tap twice.
+        if (chance(3)) {
+          for (int f = between(2, 20); f > 0 && !stop(); --f) frame();
+          tap_pixel(x, y);
+        }
       }
     } else if (roll < 85) {
       tap_pixel(static_cast<float>(between(0, static_cast<int>(kScreenWidth))),
@@ -273,11 +302,11 @@ class Soak {
 
   // An object outside the view's neighbourhood must be on its way in (scenery drifting towards the view, the
   // bar's buttons rising to the screen) or leave within the allowed time; nothing goes beyond the far bounds.
-  // While the train stands still, what drifts with it (scenery, the road's cars) waits with it: the clock
-  // of an object outside runs only while the train moves.
+  // While the train stands still or backs, what drifts with it (scenery, the road's cars) waits with it or
+  // drifts away: the clock of an object outside runs only while the train runs forward.
   void check_bounds() {
     const GameControllerScript* ride = find_ride_controller(*world_);
-    const bool train_moves = ride && ride->Speed_densha() != 0;
+    const bool train_moves = ride && ride->Speed_densha() > 0;
     std::set<uint64_t> seen;
     for (eng::Object* o : world_->objects()) {
       if (!o->live() || !o->shown() || (!o->sprite() && !o->tap_target())) continue;
@@ -291,10 +320,15 @@ class Soak {
       const uint64_t key = (static_cast<uint64_t>(o->id().index) << 32) | o->id().generation;
       seen.insert(key);
       auto [it, fresh] = outside_.emplace(key, Outside{out, 0});
-      if (out < it->second.closest - 1e-3f) it->second = Outside{out, 0};
-      if (train_moves) it->second.waited += kFrame;
+      // Coming closer starts the clock again; standing or going away runs it, while the train runs.
+      if (out < it->second.last - 1e-4f)
+        it->second.waited = 0;
+      else if (train_moves)
+        it->second.waited += kFrame;
+      it->second.last = out;
       if (it->second.waited > kOutsideAllowed)
-        fault(where + " has come no closer to the view for " + std::to_string(kOutsideAllowed) + " s");
+        fault(where + " has come no closer to the view for " + std::to_string(kOutsideAllowed) +
+              " s of the train running at " + std::to_string(ride->Speed_densha()));
     }
     std::erase_if(outside_, [&](const auto& entry) { return !seen.count(entry.first); });
   }
@@ -305,30 +339,29 @@ class Soak {
   }
 
   void check_popups_have_a_close_button() {
-    for (eng::Object* o : world_->objects())
-      if (o->live() && o->shown() && is_popup(*o) && !close_button(*o))
-        fault("the popup \"" + o->name() + "\" has no close button to tap");
-  }
-
-  std::vector<eng::Object*> open_popups() const {
-    std::vector<eng::Object*> open;
-    for (eng::Object* o : world_->objects())
-      if (o->live() && o->shown() && is_popup(*o)) open.push_back(o);
-    return open;
+    int review_prompts = 0;
+    for (eng::Object* o : world_->objects()) {
+      if (!o->live() || !o->shown() || !is_popup(*o)) continue;
+      if (!close_button(*o)) fault("the popup \"" + o->name() + "\" has no close button to tap");
+      review_prompts += o->tag() == "review";
+    }
+    // Two prompts would share their stars' tags, and one close would leave stars of the other behind.
+    if (review_prompts > 1) fault(std::to_string(review_prompts) + " review prompts are open at once");
   }
 
   // Every open popup closed by taps on the pixel over the close button of the one on top (the newest). The
   // network alert covers everything while offline, so the network comes back first; a parental gate is left
   // by a wrong answer.
   void close_every_popup() {
-    toggle(Kind::Offline, false);
-    for (int f = 0; f < 600 && world_->find("net_alt") && !stop(); ++f) frame();
-    for (int guard = 0; guard < 8 && world_->system<eng::ParentalGates>().any_open() && !stop(); ++guard) {
-      toggle(Kind::Gate, false);
-      frame();
-    }
     constexpr int kMostTaps = 100;
     for (int round = 0; round < kMostTaps && !stop(); ++round) {
+      // Whatever covers the popups goes first: the network alert when back online, a gate by a wrong answer.
+      toggle(Kind::Offline, false);
+      for (int f = 0; f < 600 && world_->find("net_alt") && !stop(); ++f) frame();
+      for (int guard = 0; guard < 8 && world_->system<eng::ParentalGates>().any_open() && !stop(); ++guard) {
+        toggle(Kind::Gate, false);
+        frame();
+      }
       const std::vector<eng::Object*> open = open_popups();
       if (open.empty()) return;
       eng::Object* close = close_button(*open.back());
@@ -402,8 +435,8 @@ class Soak {
   int base_ = 0, gains_ = 0;
   std::deque<double> pending_rewards_;
   struct Outside {
-    float closest;  // the nearest it has come to the view's neighbourhood
-    double waited;  // seconds of moving train since it came that near
+    float last;     // how far outside it was in the frame before
+    double waited;  // seconds of running train since it last came closer
   };
   std::map<uint64_t, Outside> outside_;
   std::map<uint64_t, double> vehicles_resting_;  // vehicle -> since when its lock is free
