@@ -61,6 +61,10 @@ void AdMobReward::ShowAdMobReward() {
   on_screen = rewardedAd;
   on_screen->show([this](const eng::Reward&) {
     log().info("GetReward");
+    // The channel waits from the reward on: an offer opened in the half second before the grant would still
+    // find it free and let a second ad be watched on it at once.
+    if (anotherScript && ad_btn == 1) anotherScript->SetAd_Timer(1);
+    if (anotherScript && ad_btn == 2) anotherScript->SetAd_Timer2(1);
     start_routine(jikansa(ad_btn, ad_btn_sets));
   });
 }

@@ -204,4 +204,18 @@ TEST_F(SpecialPeriod, TheSpecialButtonComesBackBeneathAnOpenPopup) {
   EXPECT_EQ(count_named(r.state, "SP_pop_e"), 0);
 }
 
+// The heart button tapped again in the half second between a reward and its grant: the channel already waits,
+// so the waiting card opens, and no second ad is watched on it.
+TEST_F(SpecialPeriod, TheChannelWaitsFromTheRewardOn) {
+  store_hearts(10);
+  const Run r = run(200,
+                    "30 tap name=Heart_plus_Btn\n60 tap name=WatchBtn\n64 tap name=Heart_plus_Btn\n"
+                    "70 tap name=WatchBtn\n");
+  EXPECT_EQ(count_events(r, "rewarded.reward"), 1);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_1_e"), 1);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_0_e"), 0);
+  eng::Log log;
+  EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 15);
+}
+
 }  // namespace
