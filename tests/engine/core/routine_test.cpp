@@ -128,6 +128,7 @@ TEST(Postpone, MovesTheTimersOfAnObjectAndItsChildrenOnly) {
   auto& child = world.create_object("child", &panel).add<Timed>();
   auto& other = world.create_object("other").add<Timed>();
   eng::Object& leaving = world.create_object("leaving", &panel);
+  const eng::ObjectId leaving_id = leaving.id();
   child.start_routine(child.wait_then_mark(0.1, "child"));  // frame 6 unheld
   child.invoke("Ping", 0.1);
   other.start_routine(other.wait_then_mark(0.1, "other"));
@@ -140,9 +141,9 @@ TEST(Postpone, MovesTheTimersOfAnObjectAndItsChildrenOnly) {
   world.run_frames(5);  // frame 9: the other's routine has run at frame 6, the child's not yet
   EXPECT_EQ(other.marks.back(), (std::pair<std::string, uint64_t>{"other", 6}));
   EXPECT_EQ(child.marks.size(), 1u);
-  EXPECT_NE(world.get(leaving.id()), nullptr);
+  EXPECT_NE(world.get(leaving_id), nullptr);
   world.step();
   EXPECT_EQ(child.marks,
             (std::vector<std::pair<std::string, uint64_t>>{{"begin", 0}, {"child", 10}, {"ping", 10}}));
-  EXPECT_EQ(world.get(leaving.id()), nullptr);
+  EXPECT_EQ(world.get(leaving_id), nullptr);
 }
