@@ -110,6 +110,22 @@ bool Scheduler::is_invoking(const Behaviour& owner, const MethodInfo* method) co
   return false;
 }
 
+void Scheduler::postpone(ObjectId root, double seconds) {
+  if (seconds <= 0) return;
+  auto under_root = [&](ObjectId id) {
+    for (const Object* o = world_.get(id); o; o = o->parent())
+      if (o->id() == root) return true;
+    return false;
+  };
+  bool moved = false;
+  for (auto& item : queue_) {
+    if (item.cancelled || !under_root(item.owner)) continue;
+    item.due += seconds;
+    moved = true;
+  }
+  if (moved) std::make_heap(queue_.begin(), queue_.end(), Later{});
+}
+
 void Scheduler::discard(Item& item) {
   if (item.kind == Kind::Resume && item.handle) item.handle.destroy();
   item.handle = {};

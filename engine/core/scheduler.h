@@ -30,6 +30,9 @@ class Scheduler {
   void stop_routines(Behaviour& owner);
   void cancel_invokes(Behaviour& owner, const MethodInfo* method);  // null: every method
   bool is_invoking(const Behaviour& owner, const MethodInfo* method) const;
+  // Moves every pending wait, delayed call and delayed destruction of an object and of everything under it
+  // `seconds` later: called once a frame while the object is held, its timers stand still.
+  void postpone(ObjectId root, double seconds);
 
   // Runs everything due by now (step 4 of a frame). Items added while it runs wait for a later frame.
   void run_due();

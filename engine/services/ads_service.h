@@ -43,6 +43,10 @@ class AdsService {
                              RewardedLoaded done) = 0;
   virtual void load_interstitial(Behaviour& owner, const std::string& unit_id, const AdRequest& request,
                                  InterstitialLoaded done) = 0;
+
+  // True while a full-screen ad covers the game (from its opened event to its closed one): what runs on the
+  // game's own clock behind it, such as a paid period, may wait for it.
+  virtual bool full_screen_open() const { return false; }
 };
 
 }  // namespace eng

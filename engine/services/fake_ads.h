@@ -121,7 +121,7 @@ class FakeAds : public AdsService {
   // The most recently made banner that is visible, if any.
   std::optional<BannerRecord> visible_banner() const;
   // A full-screen ad between opened and closed.
-  bool full_screen_open() const;
+  bool full_screen_open() const override;
   std::optional<OpenAd> open_ad() const;
   // The player closes the full-screen ad on screen before its end: closed arrives in a later frame, and the
   // reward of a rewarded ad never does. False when no ad is open.

@@ -61,21 +61,24 @@ void AdMobReward::ShowAdMobReward() {
   on_screen = rewardedAd;
   on_screen->show([this](const eng::Reward&) {
     log().info("GetReward");
-    start_routine(jikansa());
+    // The channel waits from the reward on: an offer opened in the half second before the grant would still
+    // find it free and let a second ad be watched on it at once.
+    if (anotherScript && ad_btn == 1) anotherScript->SetAd_Timer(1);
+    if (anotherScript && ad_btn == 2) anotherScript->SetAd_Timer2(1);
+    start_routine(jikansa(ad_btn, ad_btn_sets));
   });
 }
 
-eng::Routine AdMobReward::jikansa() {
+// The channel is the one the reward was earned for, taken when the reward arrives: a second ad rewarded
+// within the wait sets Ad_btn again (or a first grant clears it), and each reward must still grant on its
+// own.
+eng::Routine AdMobReward::jikansa(int channel, uint64_t sets_at_reward) {
   co_await eng::wait_seconds(kGrantDelay);
-  if (ad_btn == 2) {
-    show_hearts_received();
-    if (anotherScript) anotherScript->add_Heart2();
-    ad_btn = 0;
-  } else if (ad_btn == 1) {
-    show_hearts_received();
-    if (anotherScript) anotherScript->add_Heart();
-    ad_btn = 0;
-  }
+  if (channel != 1 && channel != 2) co_return;
+  show_hearts_received();
+  if (anotherScript) channel == 2 ? anotherScript->add_Heart2() : anotherScript->add_Heart();
+  // Back to none, unless a button has chosen the channel of a newer ad since.
+  if (ad_btn_sets == sets_at_reward) ad_btn = 0;
 }
 
 void AdMobReward::show_hearts_received() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,7 +36,10 @@ class AdMobReward : public eng::Behaviour {
   void SetValue(int value);
 
   int Ad_btn() const { return ad_btn; }
-  void SetAd_btn(int channel) { ad_btn = channel; }
+  void SetAd_btn(int channel) {
+    ad_btn = channel;
+    ++ad_btn_sets;
+  }
   bool Ad_test_on() const { return ad_test_on; }
   bool showing() const { return on_screen != nullptr; }
 
@@ -43,13 +47,15 @@ class AdMobReward : public eng::Behaviour {
   void subscribe(const std::shared_ptr<eng::RewardedAd>& ad);
   void ad_finished();
   void show_hearts_received();
-  eng::Routine jikansa();
+  // Grants the reward earned for `channel` after the short wait.
+  eng::Routine jikansa(int channel, uint64_t sets_at_reward);
 
   std::shared_ptr<eng::RewardedAd> rewardedAd;
   heart_controller_Script* anotherScript = nullptr;  // the ledger lives as long as the scene
   int heart = 0;
   std::string adUnitId;
   int ad_btn = 0;
+  uint64_t ad_btn_sets = 0;  // how many times a button has set ad_btn
   bool ad_test_on = false;
   // The ad between show and closed (or failed to show). It is held apart from rewardedAd, so that no load
   // replaces it while the child watches: its reward event must still arrive.

@@ -22,12 +22,13 @@ void Heart_plus_Btn_Script::GetValue() {
 }
 
 void Heart_plus_Btn_Script::onClickAct() {
+  if (open_popup) return;
   Heart_pop();
   GetValue();
   if (audioSource) audioSource->play_one_shot(se);
   const bool waiting = ad_Timer != 0;
-  instantiate_in_language(world(), waiting ? Heart_plus_1_j : Heart_plus_0_j,
-                          waiting ? Heart_plus_1_e : Heart_plus_0_e, canvas.get());
+  open_popup = instantiate_in_language(world(), waiting ? Heart_plus_1_j : Heart_plus_0_j,
+                                       waiting ? Heart_plus_1_e : Heart_plus_0_e, canvas.get());
 }
 
 void Heart_plus_Btn_Script::Heart_pop() {

@@ -12,6 +12,8 @@ struct AudioClip;
 
 // The heart button: a tap opens channel 1's heart-plus popup (the offer of a little film for 5 hearts, or the
 // waiting card while the channel waits), and the button bounces whenever the heart ledger gains a heart.
+// While the popup it opened is still there, further taps are ignored: offers opened one over another would
+// let their ads be watched back to back, past the channel's wait.
 class Heart_plus_Btn_Script : public eng::Behaviour {
  public:
   // Editor fields.
@@ -38,4 +40,5 @@ class Heart_plus_Btn_Script : public eng::Behaviour {
   eng::AudioSource* audioSource = nullptr;
   heart_controller_Script* anotherScript = nullptr;  // lives as long as the scene
   int ad_Timer = 0;
+  eng::WeakRef open_popup;
 };

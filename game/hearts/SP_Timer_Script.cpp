@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/media/text_label.h"
+#include "game/hearts/special_time_hold.h"
 
 void SP_Timer_Script::Update() {
+  if (special_time_held(world())) return;
   if (totalTime >= 0) {
     seconds = static_cast<int>(totalTime - delta_time());
     totalTime -= delta_time();

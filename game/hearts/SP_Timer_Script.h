@@ -7,7 +7,8 @@ class TextLabel;
 }
 
 // The countdown of the special time: shows the whole seconds left and removes its own object once the time
-// has run out (or the ledger removes it by its tag "sp_timer" when the special buttons end the period).
+// has run out (or the ledger removes it by its tag "sp_timer" when the special buttons end the period). It
+// stands still while a full-screen ad covers the game, as the panel's buttons do.
 class SP_Timer_Script : public eng::Behaviour {
  public:
   // Editor fields.

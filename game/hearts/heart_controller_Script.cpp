@@ -8,6 +8,7 @@
 #include "engine/store/save_store.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/hearts/beneath_popups.h"
 #include "game/hearts/saved_state.h"
 
 void heart_controller_Script::Awake() {
@@ -98,7 +99,10 @@ void heart_controller_Script::heart_pop() {
 }
 
 eng::Object* heart_controller_Script::create_under_canvas(const eng::Prefab* prefab) {
-  return prefab ? &world().instantiate_under(*prefab, canvas.get(), true) : nullptr;
+  if (!prefab) return nullptr;
+  eng::Object* made = &world().instantiate_under(*prefab, canvas.get(), true);
+  place_beneath_popups(made);
+  return made;
 }
 
 // The label always shows the count; the panel shows 0 to 4 hearts, or the full panel for 5 and more. A
@@ -106,16 +110,10 @@ eng::Object* heart_controller_Script::create_under_canvas(const eng::Prefab* pre
 void heart_controller_Script::Heart_panel_relord() {
   const int n = heart;
   auto show_panel = [&](int index) {
-    eng::Object* old = find_with_tag("Heart_panel");
-    // The new strip takes the old one's place in the drawing order (the old leaves at the frame's end), so
-    // it stays under any popup opened since.
-    const bool replaces = old && old->parent() && old->parent() == canvas.get();
-    const size_t place = replaces ? old->sibling_index() + 1 : 0;
-    destroy(old);
-    eng::Object* made = static_cast<size_t>(index) < Heart_panel_kirikae.size()
-                            ? create_under_canvas(Heart_panel_kirikae[static_cast<size_t>(index)])
-                            : nullptr;
-    if (made && replaces) made->set_sibling_index(place);
+    // The new strip is made beneath any popup open over the ride (see create_under_canvas).
+    destroy(find_with_tag("Heart_panel"));
+    if (static_cast<size_t>(index) < Heart_panel_kirikae.size())
+      create_under_canvas(Heart_panel_kirikae[static_cast<size_t>(index)]);
   };
   auto show_label = [&] {
     Heart_text = n;
@@ -135,7 +133,7 @@ void heart_controller_Script::login_PopUp() {
 }
 
 void heart_controller_Script::SP_BTN_open() {
-  instantiate_in_language(world(), SP_BTN_j, SP_BTN_e, canvas.get());
+  place_beneath_popups(instantiate_in_language(world(), SP_BTN_j, SP_BTN_e, canvas.get()));
 }
 
 void heart_controller_Script::AddHeartTap() {

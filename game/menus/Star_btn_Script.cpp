@@ -8,6 +8,7 @@ void Star_btn_Script::Awake() {
 }
 
 void Star_btn_Script::onClickAct() {
+  if (review_prompt_open(world())) return;
   popup_open_se();
   open_prompt();
   log_prompt_language(world());

@@ -4,7 +4,8 @@
 
 class Audio_Controller;
 
-// The small star button shown from the fourth start: opens the review prompt again.
+// The small star button shown from the fourth start: opens the review prompt again. A tap while the prompt
+// is open does nothing.
 class Star_btn_Script : public ReviewPromptOpener {
  public:
   void Awake() override;

@@ -4,11 +4,17 @@
 #include "game/common/language.h"
 #include "game/common/partners.h"
 
-void ReviewPromptOpener::open_prompt() {
+bool review_prompt_open(eng::World& world) {
+  return world.find_with_tag("review") != nullptr;
+}
+
+bool ReviewPromptOpener::open_prompt() {
+  if (review_prompt_open(world())) return false;
   canvas = find_canvas(world());
   instantiate_in_language(world(), review_j, review_e, canvas.get());
   for (const eng::Prefab* star : {hoshi_01, hoshi_02, hoshi_03, hoshi_04, hoshi_05})
     if (star) world().instantiate_under(*star, canvas.get(), true);
+  return true;
 }
 
 void clear_review_stars(eng::World& world) {

@@ -17,8 +17,10 @@ class ReviewPromptOpener : public eng::Behaviour {
   eng::WeakRef canvas;  // "Canvas", found again each time the prompt opens
 
  protected:
-  // The popup in the player's language, then empty stars 1 to 5.
-  void open_prompt();
+  // The popup in the player's language, then empty stars 1 to 5. Nothing while a prompt is open already: a
+  // second prompt over the first would share its stars' tags, and each tap or close would take the pieces of
+  // either (a close after a rating left a prompt with stars 4 and 5 alone). False when nothing opened.
+  bool open_prompt();
 };
 
 // Registers the prompt's templates of a class that opens it.
@@ -37,6 +39,9 @@ void register_review_prompt(C& c) {
        {"review_e", "review_j", "hoshi_01", "hoshi_02", "hoshi_03", "hoshi_04", "hoshi_05"})
     c.require_object(name);
 }
+
+// True while the review popup (tagged "review") is on the screen.
+bool review_prompt_open(eng::World& world);
 
 // Removes every star of the prompt, filled and empty, by their tags.
 void clear_review_stars(eng::World& world);

@@ -153,4 +153,69 @@ TEST_F(SpecialPeriod, TheHeartButtonsOfferGrantsOnlyAWatchedAd) {
   }
 }
 
+// Two offers open at once, one per channel (the heart button's and the special popup's with 4 hearts): the
+// second ad is rewarded within the half second before the first one's grant. Each watched ad grants 5 hearts
+// on its own channel; before, the first grant took the second ad's channel and the second found none.
+TEST_F(SpecialPeriod, TwoAdsRewardedWithinHalfASecondGrantOnceEach) {
+  store_hearts(4);
+  const Run r = run(200,
+                    "30 tap name=Heart_plus_Btn\n40 tap tag=SP_BTN\n60 tap name=UseBtn\n"
+                    "80 tap name=WatchBtn\n84 tap name=WatchBtn\n");
+  ASSERT_EQ(count_events(r, "rewarded.reward"), 2);
+  int first = -1, second = -1;
+  for (const auto& e : r.events)
+    if (e["name"] == "rewarded.reward") (first < 0 ? first : second) = e["frame"].get<int>();
+  EXPECT_LT(second - first, 30) << "within half a second";
+  EXPECT_EQ(count_named(r.state, "Get_e"), 2);
+  eng::Log log;
+  EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 14);
+  // Both channels wait now: their offers give way to the waiting cards.
+  const Run later = run(260,
+                        "30 tap name=Heart_plus_Btn\n40 tap tag=SP_BTN\n60 tap name=UseBtn\n"
+                        "80 tap name=WatchBtn\n84 tap name=WatchBtn\n200 tap name=Heart_plus_Btn\n");
+  EXPECT_EQ(count_named(later.state, "Heart_plus_1_e"), 1);
+}
+
+// Taps on the heart button while its offer is open open nothing more: one offer, one ad, one grant, and the
+// channel's wait holds against the next offer.
+TEST_F(SpecialPeriod, TheHeartButtonOpensOneOfferAtATime) {
+  store_hearts(10);
+  const Run r = run(400,
+                    "30 tap name=Heart_plus_Btn\n35 tap name=Heart_plus_Btn\n40 tap name=Heart_plus_Btn\n"
+                    "60 tap name=WatchBtn\n120 tap name=WatchBtn\n200 tap name=Heart_plus_Btn\n");
+  EXPECT_EQ(count_events(r, "heart_button"), 2) << "the taps while the offer was open were silent";
+  EXPECT_EQ(count_events(r, "rewarded.reward"), 1);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_0_e"), 0);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_1_e"), 1) << "after the reward the channel waits";
+  eng::Log log;
+  EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 15);
+}
+
+// The special button comes back 7 s after the period, while the how-to popup is open: it comes back beneath
+// the popup, so that a tap on the popup's close button (by pixel, as a finger taps) closes the popup rather
+// than opening the special popup.
+TEST_F(SpecialPeriod, TheSpecialButtonComesBackBeneathAnOpenPopup) {
+  const Run r =
+      run(4200,
+          "10 tap name=CloseBtn\n30 tap tag=SP_BTN\n60 tap name=UseBtn\n200 tap class=howtoBtnScript\n"
+          "4150 tap px=1000,558\n");
+  ASSERT_EQ(count_named(r.state, "SP_BTN_e"), 1) << "the special button is back";
+  EXPECT_EQ(count_named(r.state, "howto_e"), 0) << "the close button took the tap";
+  EXPECT_EQ(count_named(r.state, "SP_pop_e"), 0);
+}
+
+// The heart button tapped again in the half second between a reward and its grant: the channel already waits,
+// so the waiting card opens, and no second ad is watched on it.
+TEST_F(SpecialPeriod, TheChannelWaitsFromTheRewardOn) {
+  store_hearts(10);
+  const Run r = run(200,
+                    "30 tap name=Heart_plus_Btn\n60 tap name=WatchBtn\n64 tap name=Heart_plus_Btn\n"
+                    "70 tap name=WatchBtn\n");
+  EXPECT_EQ(count_events(r, "rewarded.reward"), 1);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_1_e"), 1);
+  EXPECT_EQ(count_named(r.state, "Heart_plus_0_e"), 0);
+  eng::Log log;
+  EXPECT_EQ(eng::SaveStore::open(dir_ / "data", log)->GetInt("heartCount", -1), 15);
+}
+
 }  // namespace

@@ -119,3 +119,31 @@ TEST(Invoke, CallsByNameKeepRunningWhileTheObjectIsHiddenRoutinesEnd) {
       (std::vector<std::pair<std::string, uint64_t>>{
           {"begin", 0}, {"ping", 3}, {"count 0", 6}, {"count 0", 12}, {"count 0", 18}, {"count 0", 24}}));
 }
+
+// A held object's timers stand still: postponing by each held frame moves its waits, its delayed calls and
+// its delayed destruction, and those of its children, by that much; another object's timers keep their time.
+TEST(Postpone, MovesTheTimersOfAnObjectAndItsChildrenOnly) {
+  eng::World world;
+  eng::Object& panel = world.create_object("panel");
+  auto& child = world.create_object("child", &panel).add<Timed>();
+  auto& other = world.create_object("other").add<Timed>();
+  eng::Object& leaving = world.create_object("leaving", &panel);
+  const eng::ObjectId leaving_id = leaving.id();
+  child.start_routine(child.wait_then_mark(0.1, "child"));  // frame 6 unheld
+  child.invoke("Ping", 0.1);
+  other.start_routine(other.wait_then_mark(0.1, "other"));
+  world.destroy(&leaving, 0.1);
+  const double frame = 1.0 / 60;
+  for (int i = 0; i < 4; ++i) {  // held for four frames
+    world.scheduler().postpone(panel.id(), frame);
+    world.step();
+  }
+  world.run_frames(5);  // frame 9: the other's routine has run at frame 6, the child's not yet
+  EXPECT_EQ(other.marks.back(), (std::pair<std::string, uint64_t>{"other", 6}));
+  EXPECT_EQ(child.marks.size(), 1u);
+  EXPECT_NE(world.get(leaving_id), nullptr);
+  world.step();
+  EXPECT_EQ(child.marks,
+            (std::vector<std::pair<std::string, uint64_t>>{{"begin", 0}, {"child", 10}, {"ping", 10}}));
+  EXPECT_EQ(world.get(leaving_id), nullptr);
+}

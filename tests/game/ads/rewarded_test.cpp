@@ -65,6 +65,29 @@ TEST_F(Rewarded, AWatchedAdGrantsFiveHeartsOnItsChannelThroughTheHeartsReceivedP
   }
 }
 
+// A second ad rewarded within the half second before the first one's grant: each grants 5 hearts on the
+// channel it was watched for, whichever channels the two are.
+TEST_F(Rewarded, TwoRewardsWithinTheGrantsWaitGrantOnceEach) {
+  const std::pair<int, int> cases[] = {{1, 2}, {2, 1}, {2, 2}};
+  for (const auto& [first, second] : cases) {
+    SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
+    ride();
+    watch(first, ShowOutcome::watched());
+    // The watched ad closes into a new load, which answers a frame later.
+    ASSERT_TRUE(run_until([&] { return rewarded_loads() == 2 && !reward->showing(); }));
+    world->step();
+    watch(second, ShowOutcome::watched());
+    run_seconds(0.2);
+    EXPECT_EQ(ledger->Heart(), hearts_before) << "both grants are still waiting";
+    run_seconds(1);
+    EXPECT_EQ(ledger->Heart(), hearts_before + 10);
+    EXPECT_EQ(live_named("Get_e"), 2u);
+    EXPECT_EQ(ledger->Ad_Timer(), first == 1 || second == 1 ? 1 : 0);
+    EXPECT_EQ(ledger->Ad_Timer2(), 1);
+    EXPECT_EQ(reward->Ad_btn(), 0);
+  }
+}
+
 TEST_F(Rewarded, AnAdClosedEarlyOrFailingToShowGrantsNothingAndLoadsAnew) {
   const ShowOutcome outcomes[] = {ShowOutcome::closed_early(1), ShowOutcome::fail("Internal error")};
   for (const ShowOutcome& outcome : outcomes) {

@@ -242,4 +242,32 @@ TEST_F(ReviewPrompt, CloseForgetsTheRatingAndAlreadyReviewedIsStoredForGood) {
   EXPECT_TRUE(links().empty());
 }
 
+// The star button opens one prompt at a time. A second prompt over the first shared its stars' tags, so that
+// a rating and one close left a prompt behind with only empty stars 4 and 5.
+TEST_F(ReviewPrompt, TheStarButtonOpensNoSecondPromptOverAnOpenOne) {
+  device.saves->SetInt("kidou_rev", 3);
+  device.saves->SetInt("review", 0);
+  start();
+  world->clear_played_sounds();
+  world->log().clear_captured();
+  tap_tag("star_btn");
+  tap_tag("star_btn");
+  EXPECT_EQ(count_tag("review"), 1u);
+  EXPECT_EQ(stars(), "ooooo");
+  EXPECT_EQ(world->played_sounds().size(), 1u) << "the second tap is silent";
+  EXPECT_EQ(infos(), Strings{"日本語以外"});
+
+  tap_tag("hoshi_02");
+  tap_tag("star_btn");
+  EXPECT_EQ(stars(), "**ooo");
+  tap("CloseBtn");
+  world->step();
+  EXPECT_EQ(stars(), "-----");
+  EXPECT_EQ(count_tag("review") + count_tag("RATE_btn"), 0u);
+
+  tap_tag("star_btn");  // closed: the button opens it again
+  EXPECT_EQ(count_tag("review"), 1u);
+  EXPECT_EQ(stars(), "ooooo");
+}
+
 }  // namespace
