@@ -170,7 +170,8 @@ TEST_F(CoverTaps, NoTouchReachesTheGameWhileACoverIsUp) {
       // A gate that asks answers a touch on its own panel (one beside its keys refuses it and closes it), so
       // the gate is held in its pause after a wrong answer, where only its Back button answers.
       {"the parental gate", "",
-       "40 tap class=SET_menu\n70 tap name=PrivacyBtn\n80 gate fail\n100 tap name=PrivacyBtn\n", "parental_gate"},
+       "40 tap class=SET_menu\n70 tap name=PrivacyBtn\n80 gate fail\n100 tap name=PrivacyBtn\n",
+       "parental_gate"},
       {"the break card", "", "60 tap name=Heart_plus_Btn\n130 tap name=WatchBtn\n", "ad_break_e"},
       // The form waits behind the parental gate: a grown-up answers it first.
       {"the consent form", "--consent required", "40 gate pass\n", "consent_form_e"},

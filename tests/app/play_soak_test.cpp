@@ -40,11 +40,6 @@
 
 namespace {
 
-// The working vehicles' home and scale check. It finds the vehicles left off their home or at another scale
-// than their group after a rescale or a replacement of the group mid-trick; it is switched on once those are
-// mended. TRAIN_RIDE_SOAK_CHECK_HOMES=1 switches it on for a run by hand.
-constexpr bool kCheckWorkingVehiclesAtHome = false;
-
 constexpr float kScreenWidth = 1280, kScreenHeight = 720;
 constexpr double kFrame = 1.0 / 60;
 // A reward's grant comes half a second after it (and a frame or two for the events to arrive).
@@ -115,8 +110,7 @@ std::pair<float, float> pixel_of(eng::World& world, const eng::Object& o) {
 
 class Soak {
  public:
-  Soak(const eng::Content& content, uint64_t seed, app::AdsMode mode, bool check_homes)
-      : rng_(static_cast<uint32_t>(seed)), check_homes_(check_homes) {
+  Soak(const eng::Content& content, uint64_t seed, app::AdsMode mode) : rng_(static_cast<uint32_t>(seed)) {
     world_ = std::make_unique<eng::World>(eng::WorldConfig{kFrame, seed});
     world_->log().set_capture(false);
     world_->log().set_sink([this](const eng::LogLine& line) { on_log(line); });
@@ -265,6 +259,18 @@ class Soak {
     e.y = y;
     apply(e);
   }
+  // A gate is left by its Back button, which it shows whether it asks or waits out its pause after a miss.
+  void leave_gate() {
+    for (eng::Object* o : world_->objects())
+      if (o->live() && o->shown() && o->name() == "BackBtn" && o->parent() &&
+          o->parent()->tag() == "parental_gate") {
+        const auto [x, y] = pixel_of(*world_, *o);
+        tap_pixel(x, y);
+        return;
+      }
+    toggle(Kind::Gate, false);
+  }
+
   void toggle(Kind kind, bool on) {
     app::ScriptEvent e;
     e.kind = kind;
@@ -284,7 +290,7 @@ class Soak {
     check_hearts();
     check_bounds();
     check_popups_have_a_close_button();
-    if (check_homes_) check_vehicles();
+    check_vehicles();
   }
 
   void check_hearts() {
@@ -310,7 +316,12 @@ class Soak {
     std::set<uint64_t> seen;
     for (eng::Object* o : world_->objects()) {
       if (!o->live() || !o->shown() || (!o->sprite() && !o->tap_target())) continue;
-      const eng::Vec3 p = o->position();
+      // The things drawn on a landscape piece (its tap regions) go where the piece goes: the piece is what
+      // must stay near.
+      const eng::Object* placed = o;
+      for (const eng::Object* a = o->parent(); a; a = a->parent())
+        if (a->name() == "things" && a->parent()) placed = a->parent();
+      const eng::Vec3 p = placed->position();
       const float out = std::max({std::fabs(p.x) - kNearX, kNearBottom - p.y, p.y - kNearTop, 0.f});
       if (out <= 0) continue;
       const std::string where =
@@ -351,15 +362,15 @@ class Soak {
 
   // Every open popup closed by taps on the pixel over the close button of the one on top (the newest). The
   // network alert covers everything while offline, so the network comes back first; a parental gate is left
-  // by a wrong answer.
+  // by its Back button.
   void close_every_popup() {
     constexpr int kMostTaps = 100;
     for (int round = 0; round < kMostTaps && !stop(); ++round) {
-      // Whatever covers the popups goes first: the network alert when back online, a gate by a wrong answer.
+      // Whatever covers the popups goes first: the network alert when back online, a gate by its Back button.
       toggle(Kind::Offline, false);
       for (int f = 0; f < 600 && world_->find("net_alt") && !stop(); ++f) frame();
       for (int guard = 0; guard < 8 && world_->system<eng::ParentalGates>().any_open() && !stop(); ++guard) {
-        toggle(Kind::Gate, false);
+        leave_gate();
         frame();
       }
       const std::vector<eng::Object*> open = open_popups();
@@ -425,7 +436,6 @@ class Soak {
   }
 
   std::mt19937 rng_;
-  bool check_homes_;
   testing_support::FakeDevice device_;
   eng::FakeAds ads_;  // the services outlive the world, whose scene holds their ads
   eng::FakeConsent consent_;
@@ -456,7 +466,6 @@ class PlaySoak : public testing::Test {
   // Every seed in one ad mode; then what the play reached, over all seeds.
   static void play(app::AdsMode mode) {
     ASSERT_TRUE(content_->ok()) << content_->problems().front().text();
-    const bool check_homes = kCheckWorkingVehiclesAtHome || env_int("TRAIN_RIDE_SOAK_CHECK_HOMES", 0) != 0;
 #if defined(__SANITIZE_ADDRESS__)
     const int default_steps = 150;
 #else
@@ -467,7 +476,7 @@ class PlaySoak : public testing::Test {
     int rewards = 0, ads_shown = 0, purchases = 0, popups_closed = 0;
     for (const uint64_t seed : env_seeds("TRAIN_RIDE_SOAK_SEEDS", {1, 2})) {
       SCOPED_TRACE("seed " + std::to_string(seed));
-      Soak soak(*content_, seed, mode, check_homes);
+      Soak soak(*content_, seed, mode);
       soak.play(steps);
       for (const std::string& f : soak.faults) ADD_FAILURE() << f;
       EXPECT_EQ(soak.errors, 0);

@@ -33,7 +33,7 @@
 #include "engine/services/fake_consent.h"
 #include "tests/support/fake_device.h"
 
-namespace {
+namespace tap_answer_test {
 
 constexpr uint64_t kSeed = 5;
 constexpr int kAnswerFrames = 30;  // half a second to answer
@@ -511,4 +511,4 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TapAnswersOnShape,
                                   std::to_string(int(info.param.height));
                          });
 
-}  // namespace
+}  // namespace tap_answer_test
