@@ -467,7 +467,7 @@ class PlaySoak : public testing::Test {
   static void play(app::AdsMode mode) {
     ASSERT_TRUE(content_->ok()) << content_->problems().front().text();
 #if defined(__SANITIZE_ADDRESS__)
-    const int default_steps = 150;
+    const int default_steps = 300;  // enough for every kind of button on both seeds
 #else
     const int default_steps = 1000;
 #endif
