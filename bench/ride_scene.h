@@ -12,6 +12,7 @@
 #include "engine/scene/content.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
+#include "engine/system/allocator_tuning.h"
 #include "engine/system/scripted_system.h"
 
 namespace bench_ride {
@@ -29,9 +30,11 @@ inline double ms_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A software-rendered frame buffer and the world of the ride scene.
+// A software-rendered frame buffer and the world of the ride scene, with the allocator tuned as the game
+// tunes it: for start-up until the first frame is drawn, for play after it.
 struct Ride {
   explicit Ride(double picture_wait = -1, bool skip_hidden = true) {
+    eng::tune_allocator_for_start();
     SDL_SetMainReady();
     surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
@@ -63,6 +66,7 @@ struct Ride {
   void draw() {
     drawer->draw(world, kWidth, kHeight);
     SDL_RenderFlush(renderer);
+    if (!frames_drawn++) eng::tune_allocator_for_play();
   }
   void frame() {
     world.step();
@@ -77,6 +81,7 @@ struct Ride {
   eng::Content content;
   eng::World world;
   std::unique_ptr<eng::SdlRenderer> drawer;
+  int frames_drawn = 0;
 };
 
 }  // namespace bench_ride
