@@ -59,13 +59,14 @@ BENCHMARK(RideFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // Arguments: 0 as a headless run draws (every frame complete), 1 as the window draws (waits at most 4 ms);
 // the frame's width and height; 1 for a busy ride: a tap every 20 frames somewhere in the landscape (a new
 // pseudo-random pixel each time, the same in every run), as a child tapping what rides by. Counters
-// "frame_over_8_3" and "frame_over_16_7" count frames slower than a 120 Hz and a 60 Hz display's frame.
+// "frame_over_8_3" and "frame_over_16_7" count frames slower than a 120 Hz and a 60 Hz display's frame;
+// "rasterised" the tiles rasterised in the minute.
 void RideMinute(benchmark::State& state) {
   constexpr int kFrames = 3600;
   const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
   const bool busy = state.range(3) != 0;
   std::vector<double> times;
-  size_t late = 0;
+  size_t late = 0, rasterised = 0;
   for (auto _ : state) {
     Ride ride(state.range(0) ? 0.004 : -1, true, width, height);
     ride.frame();  // the cold start is measured above
@@ -88,6 +89,7 @@ void RideMinute(benchmark::State& state) {
       times.push_back(ms_since(start));
       late += ride.drawer->last_frame().tiles_late;
     }
+    rasterised = ride.drawer->images().rasterised();
   }
   const auto over = [&](double ms) {
     return static_cast<double>(std::count_if(times.begin(), times.end(), [ms](double t) { return t > ms; }));
@@ -99,6 +101,7 @@ void RideMinute(benchmark::State& state) {
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["late_tiles"] = static_cast<double>(late);
+  state.counters["rasterised"] = static_cast<double>(rasterised);
   state.counters["peak_rss_mb"] = peak_rss_mb();
 }
 BENCHMARK(RideMinute)

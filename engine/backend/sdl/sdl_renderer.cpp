@@ -590,7 +590,11 @@ void SdlRenderer::leave_out_hidden() {
   Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];
-    if (cover_.visible(p.box, left)) {
+    if (!p.in_parts) {
+      // Drawn whole or not at all: only whether it is hidden matters.
+      p.hidden = cover_.hides(p.box);
+      if (p.hidden) continue;  // its opaque boxes lie under those that hide it
+    } else if (cover_.visible(p.box, left)) {
       // What is partly hidden is drawn without its own clear boxes too (they change nothing).
       const bool partly = left.n != 1 || area(left.box[0]) < area(p.box);
       if (partly && p.in_parts && left.n > 0) {
