@@ -337,13 +337,14 @@ void SdlRenderer::plan(Item& item) {
   auto [seen, first] = seen_.try_emplace(item.creation);
   Seen& was = seen->second;
   const bool continued = !first && was.draw + 1 == draws_;
-  // A sprite seen anew, or one whose size has held for a few frames, is rasterised at exactly its size and
-  // copied pixel for pixel; one changing size (a tween) at half-octave steps, stretched to its size, as is
-  // one scaled unlike across and down (a picture keeps its own shape).
+  // A sprite whose size has held for a few frames is rasterised at exactly that size and copied pixel for
+  // pixel; one seen anew or changing size (a popup swelling in, a car entering at its depth) at half-octave
+  // steps, stretched, which sprites of one picture at nearly one size share; so is one scaled unlike across
+  // and down (a picture keeps its own shape).
   const float size = std::max(std::fabs(sx), std::fabs(sy));
   const bool uniform = std::fabs(std::fabs(sx) - std::fabs(sy)) <= 1e-4f * size;
   const int steady = continued && was.size == size ? std::min(was.steady + 1, 1 << 20) : 0;
-  const bool exact = uniform && (!continued || steady >= options_.exact_after);
+  const bool exact = uniform && steady >= options_.exact_after;
   const float raster = exact ? std::clamp(size, 1.0f / 32.0f, 8.0f) : raster_scale(size);
   int picture_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * raster));
   int picture_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * raster));
@@ -364,22 +365,31 @@ void SdlRenderer::plan(Item& item) {
   p.a = channel_byte(alpha);
   place(p, picture, w, h);
 
-  // A frame that may not wait for every picture draws a sprite whose picture changed size from the one it
-  // was drawn with last frame while the new one is not ready, stretched, and asks for the new one ahead:
-  // a tap that swells what it touches, or a tween settling, then waits for no rasterising.
+  // A frame that may not wait for every picture draws a sprite whose picture is not ready from one that is,
+  // stretched, and asks for its own ahead: the one it was drawn from last frame, or the half-octave step
+  // its size falls in (which sprites of one picture at nearly one size share: cars at their depths). A tap
+  // that swells what it touches, a tween settling or a car driving in then waits for no rasterising.
   Placement wanted;
-  if (options_.picture_wait >= 0 && !new_size_ && continued && was.image == image &&
-      (was.picture_w != picture_w || was.picture_h != picture_h) && !ready_in_view(p)) {
-    if (ImageTextures::Picture* last = images_.held(*image, was.picture_w, was.picture_h)) {
+  if (options_.picture_wait >= 0 && !new_size_ && !ready_in_view(p)) {
+    const float step = raster_scale(size);
+    const std::pair<int, int> nearer[] = {
+        {continued && was.image == image ? was.picture_w : 0,
+         continued && was.image == image ? was.picture_h : 0},
+        {static_cast<int>(std::ceil(std::fabs(image->width) * ppu * step)),
+         static_cast<int>(std::ceil(std::fabs(image->height) * ppu * step))}};
+    for (const auto& [nw, nh] : nearer) {
+      if (nw <= 0 || (nw == picture_w && nh == picture_h)) continue;
+      ImageTextures::Picture* ready = images_.held(*image, nw, nh);
+      if (!ready) continue;
       Placement q = p;
-      place(q, last, w, h);
-      if (ready_in_view(q)) {
-        wanted = p;
-        p = q;
-        picture = last;
-        picture_w = was.picture_w;
-        picture_h = was.picture_h;
-      }
+      place(q, ready, w, h);
+      if (!ready_in_view(q)) continue;
+      wanted = p;
+      p = q;
+      picture = ready;
+      picture_w = nw;
+      picture_h = nh;
+      break;
     }
   }
 

@@ -469,10 +469,10 @@ TEST_F(RenderFixture, OffScreenSpritesAreCulledButReadyWhenTheyScrollIn) {
   EXPECT_EQ(canvas.at(5, 0), kGreen);
 }
 
-// A sprite growing is drawn from half-octave steps, stretched; once its size has held a few frames it is
-// rasterised at exactly that size: the same pixels as a drawer that always rasterises at the exact size. A
-// frame that may not wait draws the picture it drew last, stretched, until the one it changes to is ready,
-// and so never waits for it; one that must be complete waits.
+// A sprite seen anew or growing is drawn from half-octave steps, stretched; once its size has held a few
+// frames it is rasterised at exactly that size: the same pixels as a drawer that always rasterises at the
+// exact size. A frame that may not wait draws the picture it drew last, stretched, until the one it changes
+// to is ready, and so never waits for it; one that must be complete waits.
 TEST_F(RenderFixture, ASizeThatHoldsIsDrawnExactlyAndAFrameThatMayNotWaitDrawsTheLastPictureMeanwhile) {
   write_hills();
   Object& hills = sprite("hills", {0.3f, -0.2f, 0});
@@ -484,15 +484,13 @@ TEST_F(RenderFixture, ASizeThatHoldsIsDrawnExactlyAndAFrameThatMayNotWaitDrawsTh
     exact.exact_after = 0;
     // Each draw waits for what it asked for ahead too, so that what is ready when does not depend on timing.
     SoftFrame frame(world_.log(), o, {}, true), always(world_.log(), exact, {}, true);
-    frame.draw(world_);
-    always.draw(world_);
-    EXPECT_TRUE(frame.bytes() == always.bytes());  // seen anew: at its exact size at once
     size_t late = 0;
     int differing = 0;
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 0; i <= 24; ++i) {
       const float size = 1 + 0.03f * static_cast<float>(std::min(i, 10));  // to 1.3 in 10 frames, then held
       hills.set_local_scale({size, size, 1});
-      late += frame.draw(world_).tiles_late;
+      const size_t waited = frame.draw(world_).tiles_late;
+      if (i > 0) late += waited;  // the first frame waits for all
       always.draw(world_);
       differing += frame.bytes() != always.bytes();
     }
