@@ -283,7 +283,7 @@ void SdlRenderer::place(Placement& p, ImageTextures::Picture* picture, float w, 
 // Calls `each(index, rect)` for the tiles of a placed picture (rect: where the tile lands; for a turned
 // picture the circle it turns in), culled or not.
 template <typename Each>
-void for_each_tile(const SdlRenderer::Placement& p, Each each) {
+void SdlRenderer::for_each_tile(const Placement& p, Each each) {
   const ImageTextures::Picture& picture = *p.picture;
   const float tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
   const bool turned = p.angle != 0;

@@ -101,7 +101,17 @@ class SdlRenderer {
   size_t cached_textures() const { return images_.size() + texts_.size(); }
   const ImageTextures& images() const { return images_; }
 
- public:
+ private:
+  struct Item {
+    const Object* object;
+    Affine matrix;   // world placement
+    float rotation;  // world z rotation, degrees
+    Vec3 scale;      // world scale
+    float z;
+    int order;
+    uint64_t creation;
+    int placement = -1;  // a sprite's entry in placements_
+  };
   // Where a sprite's picture lands on screen (SDL pixels, y down).
   struct Placement {
     ImageTextures::Picture* picture = nullptr;
@@ -113,18 +123,6 @@ class SdlRenderer {
     bool mirror_x = false, mirror_y = false;
     uint8_t r = 255, g = 255, b = 255, a = 255;
     size_t shown_begin = 0, shown_end = 0;  // its tiles in view, in shown_tiles_
-  };
-
- private:
-  struct Item {
-    const Object* object;
-    Affine matrix;   // world placement
-    float rotation;  // world z rotation, degrees
-    Vec3 scale;      // world scale
-    float z;
-    int order;
-    uint64_t creation;
-    int placement = -1;  // a sprite's entry in placements_
   };
   struct Seen {
     float x = 0, y = 0;  // centre on screen
@@ -156,6 +154,8 @@ class SdlRenderer {
   void plan(Item& item);
   void place(Placement& p, ImageTextures::Picture* picture, float w, float h);
   bool ready_in_view(const Placement& p) const;
+  template <typename Each>
+  static void for_each_tile(const Placement& p, Each each);
   void plan_copies(const Item& item);
   void plan_picture(const Placement& p, int owner);
   void plan_text(const Item& item, int owner);
