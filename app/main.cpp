@@ -7,21 +7,14 @@
 #include "app/runner.h"
 #include "app/window_game.h"
 #include "engine/core/startup_trace.h"
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "engine/system/allocator_tuning.h"
 #ifdef TRAIN_RIDE_PAGE
 #include "app/web/browser_game.h"
 #endif
 
 int main(int argc, char** argv) {
   eng::startup_mark("main");
-#if defined(__GLIBC__)
-  // Picture tiles come and go in buffers of a quarter megabyte. glibc would raise its mmap threshold past
-  // them after the first is freed and take the next ones from the heap, which they leave in pieces: at a
-  // fixed threshold they are mapped and given back whole (1-2 MB less at the first frame).
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+  eng::tune_allocator_for_start();
   std::ios::sync_with_stdio(false);
   const app::ParsedOptions parsed = app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {

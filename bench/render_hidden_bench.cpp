@@ -8,7 +8,8 @@
 //   step with 20 popups and with none ("logic20_us", "logic0_us"). The calls of each frame with hidden copies
 //   left out are replayed with SDL alone too (see BareReplay): "bare20_vs_1" is the replay of the frame with
 //   20 popups against that with one, the least "popups20_vs_1" can come to while the calls stay the same.
-// - BareReplay: the ride without popups against a bare SDL loop that makes the same calls (the calls of
+// - BareReplay (arguments: the frame's width and height): the ride without popups against a bare SDL loop
+// that makes the same calls (the calls of
 //   each frame recorded, then replayed with SDL_RenderClear and SDL_RenderCopy(Ex)(F) alone, no engine): the
 //   limit drawing can reach. "ride_vs_bare" is the ride's drawing time against the replay of its calls;
 //   "ride_all_vs_bare_all" the same with everything drawn (as before), and "ride_vs_bare_all" the ride
@@ -43,8 +44,9 @@ double median(std::vector<double> v) {
 
 // The ride with its first start's daily popup closed and `popups` how-to popups stacked by taps on the
 // how-to button, one every 10 frames, then left to settle.
-std::unique_ptr<Ride> ride_with_popups(int popups, bool skip_hidden) {
-  auto ride = std::make_unique<Ride>(-1, skip_hidden);
+std::unique_ptr<Ride> ride_with_popups(int popups, bool skip_hidden, int width = bench_ride::kWidth,
+                                       int height = bench_ride::kHeight) {
+  auto ride = std::make_unique<Ride>(-1, skip_hidden, width, height);
   for (int frame = 0; frame < 20 + 10 * popups + kSettleFrames; ++frame) {
     if (frame == 10)
       if (eng::Object* close = ride->world.find("CloseBtn")) ride->world.queue_tap(*close);
@@ -156,7 +158,9 @@ BENCHMARK(HiddenPopups)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BareReplay(benchmark::State& state) {
   std::vector<std::unique_ptr<Ride>> rides;
-  for (const bool skip : {true, false}) rides.push_back(ride_with_popups(0, skip));
+  for (const bool skip : {true, false})
+    rides.push_back(
+        ride_with_popups(0, skip, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   std::vector<double> ride_ms[2], bare_ms[2];
   std::vector<Call> last[2];
   bool cleared[2] = {true, true};
@@ -195,6 +199,12 @@ void BareReplay(benchmark::State& state) {
   state.counters["cleared"] = rides[0]->drawer->last_frame().cleared ? 1 : 0;
   state.counters["copies_all"] = static_cast<double>(rides[1]->drawer->last_frame().copies);
 }
-BENCHMARK(BareReplay)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BareReplay)
+    ->ArgNames({"w", "h"})
+    ->Args({1280, 720})
+    ->Args({2560, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The real ride scene with SDL's software renderer at 1280 x 720, as a child's first minutes would see it:
+// The real ride scene with SDL's software renderer at 1280 x 720 (RideMinute at other sizes too), as a
+// child's first minutes would see it:
 // - ColdStartToFirstFrame: read all content, build the world, load "MainScene", run its first frame and draw
 //   it (every picture rasterised for the first time).
 //   load_ms and first_frame_ms split it into building the world and drawing the first frame.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "bench/ride_scene.h"
+#include "engine/core/object.h"
 
 namespace {
 
@@ -54,30 +56,62 @@ void RideFrame(benchmark::State& state) {
 }
 BENCHMARK(RideFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Argument: 0 as a headless run draws (every frame complete), 1 as the window draws (waits at most 4 ms).
+// Arguments: 0 as a headless run draws (every frame complete), 1 as the window draws (waits at most 4 ms);
+// the frame's width and height; 1 for a busy ride: a tap every 20 frames somewhere in the landscape (a new
+// pseudo-random pixel each time, the same in every run), as a child tapping what rides by. Counters
+// "frame_over_8_3" and "frame_over_16_7" count frames slower than a 120 Hz and a 60 Hz display's frame;
+// "rasterised" the tiles rasterised in the minute.
 void RideMinute(benchmark::State& state) {
   constexpr int kFrames = 3600;
+  const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+  const bool busy = state.range(3) != 0;
   std::vector<double> times;
-  size_t late = 0;
+  size_t late = 0, rasterised = 0;
   for (auto _ : state) {
-    Ride ride(state.range(0) ? 0.004 : -1);
+    Ride ride(state.range(0) ? 0.004 : -1, true, width, height);
     ride.frame();  // the cold start is measured above
+    if (busy)
+      if (eng::Object* close = ride.world.find("CloseBtn")) ride.world.queue_tap(*close);
     times.clear();
     late = 0;
+    uint32_t seed = 12345;
     for (int i = 0; i < kFrames; ++i) {
+      if (busy && i % 20 == 0) {
+        seed = seed * 1664525u + 1013904223u;
+        const float x = static_cast<float>(seed >> 8 & 0xFFFF) / 65536.0f;
+        seed = seed * 1664525u + 1013904223u;
+        const float y = static_cast<float>(seed >> 8 & 0xFFFF) / 65536.0f;
+        ride.world.queue_tap_at_pixel((0.05f + 0.9f * x) * static_cast<float>(width),
+                                      (0.3f + 0.6f * y) * static_cast<float>(height));
+      }
       const auto start = std::chrono::steady_clock::now();
       ride.frame();
       times.push_back(ms_since(start));
       late += ride.drawer->last_frame().tiles_late;
     }
+    rasterised = ride.drawer->images().rasterised();
   }
+  const auto over = [&](double ms) {
+    return static_cast<double>(std::count_if(times.begin(), times.end(), [ms](double t) { return t > ms; }));
+  };
+  state.counters["frame_over_8_3"] = over(8.3);
+  state.counters["frame_over_16_7"] = over(16.7);
   std::sort(times.begin(), times.end());
   state.counters["worst_ms"] = times.back();
   state.counters["p99_ms"] = times[times.size() * 99 / 100];
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["late_tiles"] = static_cast<double>(late);
+  state.counters["rasterised"] = static_cast<double>(rasterised);
   state.counters["peak_rss_mb"] = peak_rss_mb();
 }
-BENCHMARK(RideMinute)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(RideMinute)
+    ->ArgNames({"window", "w", "h", "busy"})
+    ->Args({0, 1280, 720, 0})
+    ->Args({1, 1280, 720, 0})
+    ->Args({1, 1280, 720, 1})
+    ->Args({1, 2560, 1080, 1})
+    ->Args({1, 3840, 2160, 1})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

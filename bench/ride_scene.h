@@ -1,4 +1,4 @@
-// The real ride scene drawn by SDL's software renderer at 1280 x 720, for the render benchmarks.
+// The real ride scene drawn by SDL's software renderer (1280 x 720 unless told), for the render benchmarks.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +12,7 @@
 #include "engine/scene/content.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
+#include "engine/system/allocator_tuning.h"
 #include "engine/system/scripted_system.h"
 
 namespace bench_ride {
@@ -29,11 +30,14 @@ inline double ms_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A software-rendered frame buffer and the world of the ride scene.
+// A software-rendered frame buffer and the world of the ride scene, with the allocator tuned as the game
+// tunes it: for start-up until the first frame is drawn, for play after it.
 struct Ride {
-  explicit Ride(double picture_wait = -1, bool skip_hidden = true) {
+  explicit Ride(double picture_wait = -1, bool skip_hidden = true, int w = kWidth, int h = kHeight)
+      : width(w), height(h) {
+    eng::tune_allocator_for_start();
     SDL_SetMainReady();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     world.log().set_capture(false);
     prefs = eng::PreferenceStore::in_memory();
@@ -41,7 +45,7 @@ struct Ride {
     world.services().system = &system;
     world.services().preferences = prefs.get();
     world.services().saves = saves.get();
-    world.input().set_screen_size(kWidth, kHeight);
+    world.input().set_screen_size(width, height);
     content.load(TRAIN_RIDE_CONTENT_DIR);
     content.attach(world);
     world.load_scene("MainScene");
@@ -61,14 +65,16 @@ struct Ride {
   Ride& operator=(const Ride&) = delete;
 
   void draw() {
-    drawer->draw(world, kWidth, kHeight);
+    drawer->draw(world, width, height);
     SDL_RenderFlush(renderer);
+    if (!frames_drawn++) eng::tune_allocator_for_play();
   }
   void frame() {
     world.step();
     draw();
   }
 
+  int width, height;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   eng::ScriptedSystem system;
@@ -77,6 +83,7 @@ struct Ride {
   eng::Content content;
   eng::World world;
   std::unique_ptr<eng::SdlRenderer> drawer;
+  int frames_drawn = 0;
 };
 
 }  // namespace bench_ride

@@ -121,6 +121,29 @@ bool Cover::holds(const Box& box) const {
   return holds(first) && holds(second);
 }
 
+bool Cover::hides(const Box& box) const {
+  if (box.x1 <= box.x0 || box.y1 <= box.y0 || live_ == 0) return false;
+  // Each corner pixel must lie in some box; most boxes that show leave one of them out.
+  const int right = box.x1 - 1, bottom = box.y1 - 1;
+  uint8_t corners = 0;  // one bit per corner found in a box
+  for (size_t base = 0; base < live_ && corners != 15; base += kLanes) {
+    const int *x0 = &x0_[base], *y0 = &y0_[base], *x1 = &x1_[base], *y1 = &y1_[base];
+    uint8_t found[kLanes];
+    for (size_t k = 0; k < kLanes; ++k) {
+      const bool left_in = (x0[k] <= box.x0) & (box.x0 < x1[k]);
+      const bool right_in = (x0[k] <= right) & (right < x1[k]);
+      const bool top_in = (y0[k] <= box.y0) & (box.y0 < y1[k]);
+      const bool bottom_in = (y0[k] <= bottom) & (bottom < y1[k]);
+      found[k] = static_cast<uint8_t>((left_in & top_in) | (right_in & top_in) << 1 |
+                                      (left_in & bottom_in) << 2 | (right_in & bottom_in) << 3);
+    }
+    for (size_t k = 0; k < kLanes; ++k) corners |= found[k];
+  }
+  if (corners != 15) return false;
+  Parts left;
+  return visible(box, left) && left.n == 0;
+}
+
 void Cover::join(Parts& parts) {
   for (bool joined = true; joined;) {
     joined = false;

@@ -32,6 +32,9 @@ class Cover {
   // Whether the boxes added so far hold every pixel of `box`; a box too cut up to tell in one go is looked
   // at in halves.
   bool holds(const Box& box) const;
+  // Whether the boxes hide all of `box` as visible() finds it (false too when it is too cut up to tell);
+  // a box with a corner pixel in no box is seen to show at once.
+  bool hides(const Box& box) const;
   size_t size() const { return live_; }
   // Takes `box` out of the parts; false (parts unusable) when they would become more than kMaxParts.
   static bool take_out(Parts& parts, const Box& box);

@@ -146,15 +146,28 @@ void ImageTextures::begin(uint64_t now) {
   urgent_pending_ = 0;
 }
 
+std::string ImageTextures::key_of(const Image& image, int width, int height) {
+  std::string key = image.file;
+  key += '@';
+  key += std::to_string(std::clamp(width, 1, kMaxSide));
+  key += 'x';
+  key += std::to_string(std::clamp(height, 1, kMaxSide));
+  return key;
+}
+
+ImageTextures::Picture* ImageTextures::held(const Image& image, int width, int height) {
+  if (image.file.empty() || failed_.count(image.file)) return nullptr;
+  auto it = pictures_.find(key_of(image, width, height));
+  if (it == pictures_.end()) return nullptr;
+  it->second->last_used = now_;
+  return it->second.get();
+}
+
 ImageTextures::Picture* ImageTextures::picture(const Image& image, int width, int height) {
   if (image.file.empty() || failed_.count(image.file)) return nullptr;
   width = std::clamp(width, 1, kMaxSide);
   height = std::clamp(height, 1, kMaxSide);
-  std::string key = image.file;
-  key += '@';
-  key += std::to_string(width);
-  key += 'x';
-  key += std::to_string(height);
+  std::string key = key_of(image, width, height);
   auto it = pictures_.find(key);
   if (it != pictures_.end()) {
     it->second->last_used = now_;

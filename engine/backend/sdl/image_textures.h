@@ -90,6 +90,8 @@ class ImageTextures {
   // The picture of `image` fitted into width x height pixels (its own aspect kept), or null when it cannot
   // be drawn.
   Picture* picture(const Image& image, int width, int height);
+  // The same picture if it is held already, else null (none is made).
+  Picture* held(const Image& image, int width, int height);
   // Asks for a tile: urgent when this draw shows it, else ahead with `distance` (pixels) from the view.
   void want(Picture& picture, int col, int row, bool urgent, float distance = 0);
   // Keeps a tile this draw would show but for what hides it: held if rasterised or on its way, else not
@@ -125,6 +127,7 @@ class ImageTextures {
     std::vector<Box> opaque, clear;
     bool sure_missed = false;  // some pixel of a sure box is not wholly opaque
   };
+  static std::string key_of(const Image& image, int width, int height);
   std::shared_ptr<Picture::Source> source(const std::string& file);
   void predict(const Picture& picture, Tile& tile);
   void whole(Picture& picture, SDL_Surface* surface);

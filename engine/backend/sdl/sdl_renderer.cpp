@@ -220,16 +220,16 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   shown_tiles_.clear();
   requests_.begin(static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height)),
                   blend_keeps_opaque_);
+  // The first frame, and the first at a new size, wait for everything: a frame full of holes would flash.
+  new_size_ = width != drawn_width_ || height != drawn_height_;
+  drawn_width_ = width;
+  drawn_height_ = height;
   for (Item& item : world_items_) plan(item);
   for (Item& item : ui_items_) plan(item);
   requests_.ask(images_);
   stats_.tiles_late = images_.urgent_pending();
-  // The first frame, and the first at a new size, wait for everything: a frame full of holes would flash.
-  const bool new_size = width != drawn_width_ || height != drawn_height_;
-  drawn_width_ = width;
-  drawn_height_ = height;
   std::optional<JobPool::Clock::time_point> deadline;
-  if (options_.picture_wait >= 0 && !new_size)
+  if (options_.picture_wait >= 0 && !new_size_)
     deadline = JobPool::Clock::now() + std::chrono::duration_cast<JobPool::Clock::duration>(
                                            std::chrono::duration<double>(options_.picture_wait));
   images_.finish(deadline);
@@ -257,34 +257,12 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   if (draws_ % kTextSweepEvery == 0) texts_.drop_unused(draws_, kMaxAge);
 }
 
-void SdlRenderer::plan(Item& item) {
-  item.placement = -1;
-  if (!item.object->sprite()) return;
-  const Sprite& sprite = *item.object->sprite();
-  const AnimPose pose = pose_of(*item.object);
-  const Image* image = pose.image ? pose.image : sprite.image;
-  const float alpha = std::clamp(sprite.color.a * pose.alpha, 0.0f, 1.0f);
-  if (!image || alpha <= 0) return;
-
-  const float ppu = view_.pixels_per_unit();
-  const float sx = item.scale.x * pose.scale;
-  const float sy = item.scale.y * pose.scale;
-  const float w = std::fabs(image->width * sx) * ppu;
-  const float h = std::fabs(image->height * sy) * ppu;
-  if (w < 0.5f || h < 0.5f) return;
-  const float bucket = raster_scale(std::max(std::fabs(sx), std::fabs(sy)));
-  ImageTextures::Picture* picture =
-      images_.picture(*image, static_cast<int>(std::ceil(std::fabs(image->width) * ppu * bucket)),
-                      static_cast<int>(std::ceil(std::fabs(image->height) * ppu * bucket)));
-  if (!picture) return;
-
-  Placement p;
+// Where `picture` lands when the sprite is w x h pixels about (cx, cy) (SDL pixels, y down).
+void SdlRenderer::place(Placement& p, ImageTextures::Picture* picture, float w, float h) {
   p.picture = picture;
-  const Vec3 centre = view_.world_to_pixel(item.matrix.t + pose.offset);
-  p.cx = centre.x;
-  p.cy = view_.sdl_y(centre.y);
   const float tw = static_cast<float>(picture->width);
   const float th = static_cast<float>(picture->height);
+  p.kx = p.ky = 1;
   if (std::fabs(tw - w) <= 1 && std::fabs(th - h) <= 1) {
     // Within a pixel of its texture: drawn pixel for pixel, which spares the renderer a stretch. It covers
     // the whole pixels its own size reaches from there, which may leave out the texture's last column or
@@ -302,6 +280,83 @@ void SdlRenderer::plan(Item& item) {
     p.kx = w / tw;
     p.ky = h / th;
   }
+}
+
+// Calls `each(index, rect)` for the tiles of a placed picture (rect: where the tile lands; for a turned
+// picture the circle it turns in), culled or not.
+template <typename Each>
+void SdlRenderer::for_each_tile(const Placement& p, Each each) {
+  const ImageTextures::Picture& picture = *p.picture;
+  const float tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
+  const bool turned = p.angle != 0;
+  Rect whole{p.left, p.top, p.left + p.width, p.top + p.height};
+  if (turned) {
+    const float radius = 0.5f * std::hypot(p.width, p.height);
+    whole = {p.cx - radius, p.cy - radius, p.cx + radius, p.cy + radius};
+  }
+  for (int row = 0; row < picture.rows; ++row)
+    for (int col = 0; col < picture.cols; ++col) {
+      const ImageTextures::Tile& tile = picture.tile(col, row);
+      Rect r = whole;
+      if (!turned) {
+        const float x0 =
+            p.mirror_x ? tw - static_cast<float>(tile.x + tile.width) : static_cast<float>(tile.x);
+        const float y0 =
+            p.mirror_y ? th - static_cast<float>(tile.y + tile.height) : static_cast<float>(tile.y);
+        r = {p.left + x0 * p.kx, p.top + y0 * p.ky, p.left + (x0 + static_cast<float>(tile.width)) * p.kx,
+             p.top + (y0 + static_cast<float>(tile.height)) * p.ky};
+      }
+      each(row * picture.cols + col, r);
+    }
+}
+
+bool SdlRenderer::ready_in_view(const Placement& p) const {
+  const Rect screen{0, 0, view_.width, view_.height};
+  bool ready = true;
+  for_each_tile(p, [&](int index, const Rect& r) {
+    if (ready && r.meets(screen) && !p.picture->tile(index % p.picture->cols, index / p.picture->cols).ready)
+      ready = false;
+  });
+  return ready;
+}
+
+void SdlRenderer::plan(Item& item) {
+  item.placement = -1;
+  if (!item.object->sprite()) return;
+  const Sprite& sprite = *item.object->sprite();
+  const AnimPose pose = pose_of(*item.object);
+  const Image* image = pose.image ? pose.image : sprite.image;
+  const float alpha = std::clamp(sprite.color.a * pose.alpha, 0.0f, 1.0f);
+  if (!image || alpha <= 0) return;
+
+  const float ppu = view_.pixels_per_unit();
+  const float sx = item.scale.x * pose.scale;
+  const float sy = item.scale.y * pose.scale;
+  const float w = std::fabs(image->width * sx) * ppu;
+  const float h = std::fabs(image->height * sy) * ppu;
+  if (w < 0.5f || h < 0.5f) return;
+
+  auto [seen, first] = seen_.try_emplace(item.creation);
+  Seen& was = seen->second;
+  const bool continued = !first && was.draw + 1 == draws_;
+  // A sprite whose size has held for a few frames is rasterised at exactly that size and copied pixel for
+  // pixel; one seen anew or changing size (a popup swelling in, a car entering at its depth) at half-octave
+  // steps, stretched, which sprites of one picture at nearly one size share; so is one scaled unlike across
+  // and down (a picture keeps its own shape).
+  const float size = std::max(std::fabs(sx), std::fabs(sy));
+  const bool uniform = std::fabs(std::fabs(sx) - std::fabs(sy)) <= 1e-4f * size;
+  const int steady = continued && was.size == size ? std::min(was.steady + 1, 1 << 20) : 0;
+  const bool exact = uniform && steady >= options_.exact_after;
+  const float raster = exact ? std::clamp(size, 1.0f / 32.0f, 8.0f) : raster_scale(size);
+  int picture_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * raster));
+  int picture_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * raster));
+  ImageTextures::Picture* picture = images_.picture(*image, picture_w, picture_h);
+  if (!picture) return;
+
+  Placement p;
+  const Vec3 centre = view_.world_to_pixel(item.matrix.t + pose.offset);
+  p.cx = centre.x;
+  p.cy = view_.sdl_y(centre.y);
   // A negative world scale mirrors the picture, as does the sprite's own flip; two mirrors cancel.
   p.mirror_x = sprite.flip_x != (sx < 0);
   p.mirror_y = sprite.flip_y != (sy < 0);
@@ -310,17 +365,45 @@ void SdlRenderer::plan(Item& item) {
   p.g = channel_byte(sprite.color.g);
   p.b = channel_byte(sprite.color.b);
   p.a = channel_byte(alpha);
+  place(p, picture, w, h);
+
+  // A frame that may not wait for every picture draws a sprite whose picture is not ready from one that is,
+  // stretched, and asks for its own ahead: the one it was drawn from last frame, or the half-octave step
+  // its size falls in (which sprites of one picture at nearly one size share: cars at their depths). A tap
+  // that swells what it touches, a tween settling or a car driving in then waits for no rasterising.
+  Placement wanted;
+  if (options_.picture_wait >= 0 && !new_size_ && !ready_in_view(p)) {
+    const float step = raster_scale(size);
+    const std::pair<int, int> nearer[] = {
+        {continued && was.image == image ? was.picture_w : 0,
+         continued && was.image == image ? was.picture_h : 0},
+        {static_cast<int>(std::ceil(std::fabs(image->width) * ppu * step)),
+         static_cast<int>(std::ceil(std::fabs(image->height) * ppu * step))}};
+    for (const auto& [nw, nh] : nearer) {
+      if (nw <= 0 || (nw == picture_w && nh == picture_h)) continue;
+      ImageTextures::Picture* ready = images_.held(*image, nw, nh);
+      if (!ready) continue;
+      Placement q = p;
+      place(q, ready, w, h);
+      if (!ready_in_view(q)) continue;
+      wanted = p;
+      p = q;
+      picture = ready;
+      picture_w = nw;
+      picture_h = nh;
+      break;
+    }
+  }
 
   // Where it will be: its motion since the last frame, carried on (a jump of more than a quarter of the
   // view, such as a landscape piece wrapping round, is no motion).
   float dx = 0, dy = 0;
-  auto [seen, first] = seen_.try_emplace(item.creation);
-  if (!first && seen->second.draw + 1 == draws_) {
-    dx = p.cx - seen->second.x;
-    dy = p.cy - seen->second.y;
+  if (continued) {
+    dx = p.cx - was.x;
+    dy = p.cy - was.y;
     if (std::fabs(dx) > view_.width * 0.25f || std::fabs(dy) > view_.height * 0.25f) dx = dy = 0;
   }
-  seen->second = {p.cx, p.cy, draws_};
+  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h};
   const float ahead_x = dx * kAheadFrames, ahead_y = dy * kAheadFrames;
 
   const Rect screen{0, 0, view_.width, view_.height};
@@ -349,26 +432,27 @@ void SdlRenderer::plan(Item& item) {
   if (turned) placed.turned_box = ::eng::around(whole.x0 - 4, whole.y0 - 4, whole.x1 + 4, whole.y1 + 4);
   placed.hides = skip_hidden_ && !turned && !p.mirror_x && !p.mirror_y && p.a == 255;
   requests_.add(placed);
-  for (int row = 0; row < picture->rows; ++row)
-    for (int col = 0; col < picture->cols; ++col) {
-      const ImageTextures::Tile& tile = picture->tile(col, row);
-      Rect r = whole;
-      if (!turned) {
-        const float x0 =
-            p.mirror_x ? tw - static_cast<float>(tile.x + tile.width) : static_cast<float>(tile.x);
-        const float y0 =
-            p.mirror_y ? th - static_cast<float>(tile.y + tile.height) : static_cast<float>(tile.y);
-        r = {p.left + x0 * p.kx, p.top + y0 * p.ky, p.left + (x0 + static_cast<float>(tile.width)) * p.kx,
-             p.top + (y0 + static_cast<float>(tile.height)) * p.ky};
-      }
-      if (r.meets(screen)) {
-        requests_.show(row * picture->cols + col);
-        shown_tiles_.push_back(row * picture->cols + col);
-      } else if (const Rect soon = sweep(r); soon.meets(around)) {
-        requests_.ahead(row * picture->cols + col, r.gap(screen),
-                        ::eng::around(soon.x0, soon.y0, soon.x1, soon.y1));
-      }
+  for_each_tile(p, [&](int index, const Rect& r) {
+    if (r.meets(screen)) {
+      requests_.show(index);
+      shown_tiles_.push_back(index);
+    } else if (const Rect soon = sweep(r); soon.meets(around)) {
+      requests_.ahead(index, r.gap(screen), ::eng::around(soon.x0, soon.y0, soon.x1, soon.y1));
     }
+  });
+  if (wanted.picture) {
+    // The picture it is changing to: what of it shows, asked for ahead, first of all (no distance). It
+    // hides nothing until it is drawn.
+    placed.picture = wanted.picture;
+    placed.across = {wanted.left, wanted.width, wanted.kx, wanted.picture->width, wanted.mirror_x};
+    placed.down = {wanted.top, wanted.height, wanted.ky, wanted.picture->height, wanted.mirror_y};
+    placed.hides = false;
+    requests_.add(placed);
+    for_each_tile(wanted, [&](int index, const Rect& r) {
+      if (r.meets(screen))
+        requests_.ahead(index, 0, turned ? placed.turned_box : ::eng::around(r.x0, r.y0, r.x1, r.y1));
+    });
+  }
   p.shown_end = shown_tiles_.size();
   if (p.shown_end == p.shown_begin) {
     ++stats_.sprites_culled;
@@ -518,7 +602,11 @@ void SdlRenderer::leave_out_hidden() {
   Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];
-    if (cover_.visible(p.box, left)) {
+    if (!p.in_parts) {
+      // Drawn whole or not at all: only whether it is hidden matters.
+      p.hidden = cover_.hides(p.box);
+      if (p.hidden) continue;  // its opaque boxes lie under those that hide it
+    } else if (cover_.visible(p.box, left)) {
       // What is partly hidden is drawn without its own clear boxes too (they change nothing).
       const bool partly = left.n != 1 || area(left.box[0]) < area(p.box);
       if (partly && p.in_parts && left.n > 0) {

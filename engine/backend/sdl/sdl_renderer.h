@@ -20,6 +20,7 @@ namespace eng {
 class Log;
 class Object;
 class World;
+struct Image;
 
 struct RenderOptions {
   std::filesystem::path content_dir;  // where Image::file paths start
@@ -33,6 +34,9 @@ struct RenderOptions {
   // Leaves out what opaque pictures drawn later hide wholly (on a software renderer only); the frame's
   // pixels are the same either way.
   bool skip_hidden = true;
+  // Frames a sprite's size must hold before its picture is rasterised at exactly that size (until then, and
+  // while it changes, at the nearest half-octave step, stretched); 0: always at its exact size.
+  int exact_after = 4;
 };
 
 // Draws a World onto an SDL_Renderer through the orthographic camera of View. First the world's sprites and
@@ -121,8 +125,12 @@ class SdlRenderer {
     size_t shown_begin = 0, shown_end = 0;  // its tiles in view, in shown_tiles_
   };
   struct Seen {
-    float x, y;  // centre on screen
-    uint64_t draw;
+    float x = 0, y = 0;  // centre on screen
+    uint64_t draw = 0;
+    const Image* image = nullptr;      // drawn with
+    float size = 0;                    // its world scale, the larger axis
+    int steady = 0;                    // frames that size has held since
+    int picture_w = 0, picture_h = 0;  // the size of the picture it was drawn from
   };
   // A copy the frame means to make, before the hidden ones are left out.
   struct Planned {
@@ -144,6 +152,10 @@ class SdlRenderer {
   void collect(const Object& o, const Affine& parent, float parent_rotation, const Vec3& parent_scale,
                bool ui);
   void plan(Item& item);
+  void place(Placement& p, ImageTextures::Picture* picture, float w, float h);
+  bool ready_in_view(const Placement& p) const;
+  template <typename Each>
+  static void for_each_tile(const Placement& p, Each each);
   void plan_copies(const Item& item);
   void plan_picture(const Placement& p, int owner);
   void plan_text(const Item& item, int owner);
@@ -159,6 +171,7 @@ class SdlRenderer {
   View view_;
   uint64_t draws_ = 0;
   int drawn_width_ = 0, drawn_height_ = 0;
+  bool new_size_ = true;  // this frame is the first, or the first at a new size
   std::vector<Item> world_items_;
   std::vector<Item> ui_items_;
   std::vector<Placement> placements_;

@@ -22,6 +22,7 @@
 #include "engine/core/frame_pacer.h"
 #include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
+#include "engine/system/allocator_tuning.h"
 
 namespace eng {
 
@@ -238,7 +239,10 @@ int run_window(World& world, const WindowOptions& options, GameWindow& window) {
       drawer.draw(world, pixel_w, pixel_h);
       if (frames_drawn == 0) startup_mark("first frame drawn");
       SDL_RenderPresent(screen.renderer);
-      if (frames_drawn == 0) startup_mark("first frame presented");
+      if (frames_drawn == 0) {
+        startup_mark("first frame presented");
+        tune_allocator_for_play();
+      }
       ++frames_drawn;
       pacer.presented(seconds() - start);
     }

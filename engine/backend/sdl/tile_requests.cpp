@@ -73,8 +73,7 @@ void TileRequests::walk(ImageTextures& images, bool ready_only) {
   covered_ = 0;
   relied_.clear();
   const Box view{0, 0, width_, height_};
-  Cover::Parts left;
-  auto hidden = [&](const Box& box) { return !empty(box) && cover_.visible(box, left) && left.n == 0; };
+  auto hidden = [&](const Box& box) { return cover_.hides(box); };
   for (size_t e = entries_.size(); e-- > 0;) {
     const Entry& entry = entries_[e];
     const Placed& placed = entry.placed;

@@ -51,7 +51,10 @@ TEST(Cover, PartsAreExactlyWhatNoOpaqueBoxHolds) {
           for (int x = box.x0; x < box.x1 && held; ++x) held = covered[y * kSide + x] > 0;
         ASSERT_EQ(cover.holds(box), held) << "grid " << grid << " round " << round;
         Cover::Parts parts;
-        if (!cover.visible(box, parts)) continue;  // too many parts: the caller draws it whole
+        const bool told = cover.visible(box, parts);
+        // Hidden: told, and nothing of it left (a box too cut up to tell is drawn, as one that shows).
+        ASSERT_EQ(cover.hides(box), told && parts.n == 0) << "grid " << grid << " round " << round;
+        if (!told) continue;  // too many parts: the caller draws it whole
         Cover::Parts joined = parts;
         Cover::join(joined);
         ASSERT_LE(joined.n, parts.n);

@@ -21,6 +21,7 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
+#include "tests/support/soft_frame.h"
 
 namespace eng {
 namespace {
@@ -466,6 +467,40 @@ TEST_F(RenderFixture, OffScreenSpritesAreCulledButReadyWhenTheyScrollIn) {
   sprite("green", {5, 0, 0});
   EXPECT_EQ(canvas.draw(world_).tiles_late, 1u);
   EXPECT_EQ(canvas.at(5, 0), kGreen);
+}
+
+// A sprite seen anew or growing is drawn from half-octave steps, stretched; once its size has held a few
+// frames it is rasterised at exactly that size: the same pixels as a drawer that always rasterises at the
+// exact size. A frame that may not wait draws the picture it drew last, stretched, until the one it changes
+// to is ready, and so never waits for it; one that must be complete waits.
+TEST_F(RenderFixture, ASizeThatHoldsIsDrawnExactlyAndAFrameThatMayNotWaitDrawsTheLastPictureMeanwhile) {
+  write_hills();
+  Object& hills = sprite("hills", {0.3f, -0.2f, 0});
+  for (const double wait : {-1.0, 0.0}) {
+    SCOPED_TRACE(wait < 0 ? "every frame complete" : "may not wait");
+    hills.set_local_scale({1, 1, 1});
+    RenderOptions o = options(32, 1), exact = options(32, 1);
+    o.picture_wait = wait;
+    exact.exact_after = 0;
+    // Each draw waits for what it asked for ahead too, so that what is ready when does not depend on timing.
+    SoftFrame frame(world_.log(), o, {}, true), always(world_.log(), exact, {}, true);
+    size_t late = 0;
+    int differing = 0;
+    for (int i = 0; i <= 24; ++i) {
+      const float size = 1 + 0.03f * static_cast<float>(std::min(i, 10));  // to 1.3 in 10 frames, then held
+      hills.set_local_scale({size, size, 1});
+      const size_t waited = frame.draw(world_).tiles_late;
+      if (i > 0) late += waited;  // the first frame waits for all
+      always.draw(world_);
+      differing += frame.bytes() != always.bytes();
+    }
+    EXPECT_GE(differing, 4);  // stretched from a step while it grew and for a few frames after
+    EXPECT_TRUE(frame.bytes() == always.bytes());
+    if (wait < 0)
+      EXPECT_GT(late, 0u);
+    else
+      EXPECT_EQ(late, 0u);
+  }
 }
 
 TEST_F(RenderFixture, AFrameThatMayNotWaitStillWaitsOnItsFirstDraw) {
