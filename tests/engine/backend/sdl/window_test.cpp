@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/backend/sdl/sdl_window_app.h"
 #include "engine/core/world.h"
 
@@ -79,6 +81,70 @@ TEST(RunWindow, DrawsNoMoreFramesThanWorldSteps) {
   EXPECT_LE(frames, steps);
   // Half a second of steps at the world's rate, not run flat out.
   EXPECT_GE(seconds, 0.4);
+}
+
+// Pushes one event from SDL's timer thread after a delay.
+class PushLater {
+ public:
+  PushLater(Uint32 delay_ms, const SDL_Event& event) : event_(event) {
+    id_ = SDL_AddTimer(delay_ms, push, this);
+  }
+  ~PushLater() { SDL_RemoveTimer(id_); }
+  bool armed() const { return id_ != 0; }
+
+ private:
+  static Uint32 push(Uint32, void* self) {
+    SDL_PushEvent(&static_cast<PushLater*>(self)->event_);
+    return 0;  // once
+  }
+  SDL_Event event_;
+  SDL_TimerID id_;
+};
+
+SDL_Event window_event(Uint8 which) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = which;
+  return event;
+}
+
+SDL_Event app_event(Uint32 type) {
+  SDL_Event event{};
+  event.type = type;
+  return event;
+}
+
+// Away (minimised, in the background) the loop waits for SDL's next event; the one that brings it back
+// must be seen, and the world goes on from where it stopped. A loop that never comes back is stopped by
+// a quit a few seconds on, and falls short of its frames.
+TEST(RunWindow, ComesBackFromBeingAwayAndRunsToItsFrameLimit) {
+  struct Case {
+    const char* name;
+    SDL_Event away, back;
+  };
+  const Case cases[] = {
+      {"minimise, restore", window_event(SDL_WINDOWEVENT_MINIMIZED), window_event(SDL_WINDOWEVENT_RESTORED)},
+      {"background, foreground", app_event(SDL_APP_WILLENTERBACKGROUND),
+       app_event(SDL_APP_DIDENTERFOREGROUND)},
+  };
+  VideoDriver dummy("dummy");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    const WindowOptions options = small_window(30);
+    GameWindow window(options);
+    ASSERT_EQ(window.failure(), 0);
+    // Away before the first pass; back once the loop has been waiting a while.
+    SDL_Event away = c.away;
+    ASSERT_EQ(SDL_PushEvent(&away), 1);
+    PushLater back(150, c.back);
+    PushLater give_up(5000, app_event(SDL_QUIT));
+    ASSERT_TRUE(back.armed() && give_up.armed());
+    EXPECT_EQ(run_window(world, options, window), 0);
+    EXPECT_EQ(world.frame(), 30u);
+    // No catch-up for the time away: the world's clock is its steps'.
+    EXPECT_DOUBLE_EQ(world.time(), 30 * world.clock().frame_time());
+  }
 }
 
 }  // namespace
