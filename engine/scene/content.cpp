@@ -246,15 +246,17 @@ bool Content::load(const fs::path& folder) {
 }
 
 void Content::read_sounds(const fs::path& folder) {
-  for (const fs::path& path : list_files(folder, "sounds", ".wav", false)) {
-    const std::string file = relative_name(path, folder);
-    AudioClip& clip = add_clip(path.stem().string(), 0);
-    clip.file = file;
-    std::ifstream in(path, std::ios::binary);
-    const WavInfo info = read_wav_info(in);
-    clip.length = info.length;
-    if (!info.error.empty()) problem(file, clip.name, "", info.error);
-  }
+  // WAV as the sound generator writes them; Ogg Vorbis where a build packed them smaller.
+  for (const char* ext : {".wav", ".ogg"})
+    for (const fs::path& path : list_files(folder, "sounds", ext, false)) {
+      const std::string file = relative_name(path, folder);
+      AudioClip& clip = add_clip(path.stem().string(), 0);
+      clip.file = file;
+      std::ifstream in(path, std::ios::binary);
+      const WavInfo info = path.extension() == ".wav" ? read_wav_info(in) : read_ogg_info(in);
+      clip.length = info.length;
+      if (!info.error.empty()) problem(file, clip.name, "", info.error);
+    }
 }
 
 void Content::read_art(const fs::path& folder) {

@@ -1,16 +1,21 @@
 // The game's web page in Debian's headless Chromium: it loads, a tap on START starts the ride, sound plays,
 // the saves outlive a reload, and a replayed headless run looks as the native runner's golden picture.
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { execFile } from "node:child_process";
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = process.env.TRAIN_RIDE_WEB_SITE || path.join(repo, "build-web/site");
 const chromiumPath = process.env.TRAIN_RIDE_CHROMIUM || "/usr/bin/chromium";
+const native = process.env.TRAIN_RIDE_NATIVE_BINARY || path.join(repo, "build/train-ride");
+const run = promisify(execFile);
 // As tests/app/golden_image_test.cpp: under 0.5 % of pixels may differ by more than 24 levels.
 const GOLDEN_TOLERANCE = 24;
 const GOLDEN_SHARE = 0.005;
@@ -76,19 +81,41 @@ function compare(page, a, b, tolerance) {
   );
 }
 
-test("a replayed headless run draws the ride as the native golden pictures", async (t) => {
-  for (const lang of ["en", "ja"]) {
+// The native runner's screenshot of the same run, for screens no golden picture keeps.
+async function nativeShot(args, script) {
+  const dir = await mkdtemp(path.join(os.tmpdir(), "train-ride-page-"));
+  try {
+    await writeFile(path.join(dir, "script.txt"), script.replace(/;/g, "\n"));
+    const shot = path.join(dir, "shot.png");
+    await run(native, [...args.split(" "), "--script", path.join(dir, "script.txt"), "--screenshot", shot],
+              { env: { ...process.env, TRAIN_RIDE_NO_AUDIO: "1" }, maxBuffer: 64 * 1024 * 1024 });
+    return await readFile(shot);
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
+}
+
+test("a replayed headless run draws as the native runner does, words included", async (t) => {
+  // The same runs as the golden test (seed, date, language, frames, the tap on the daily popup's close), and
+  // the English how-to popup, whose lines show the Latin face's widths.
+  const ride = (lang) => `--headless --frames 240 --seed 3 --scene MainScene --today 2026-12-23 --lang ${lang}`;
+  const cases = [
+    { name: "ride en", args: ride("en"), script: "10 tap name=CloseBtn", golden: "ride_en.png" },
+    { name: "ride ja", args: ride("ja"), script: "10 tap name=CloseBtn", golden: "ride_ja.png" },
+    { name: "how-to en", args: ride("en").replace("240", "200"),
+      script: "10 tap name=CloseBtn;60 tap class=howtoBtnScript" },
+  ];
+  for (const c of cases) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
-    // The same run as the golden test: seed, date, language, frames and the tap on the daily popup's close.
-    const args = `--headless --frames 240 --seed 3 --scene MainScene --today 2026-12-23 --lang ${lang} --data-dir /tmp/replay`;
-    const { page, errors } = await open(context, `?args=${encodeURIComponent(args)}&script=${encodeURIComponent("10 tap name=CloseBtn")}`);
+    const { page, errors } = await open(context, `?args=${encodeURIComponent(c.args)}&script=${encodeURIComponent(c.script)}`);
     await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.state === "finished");
     const shot = await page.screenshot({ type: "png" });
-    const golden = await readFile(path.join(repo, "tests/app/golden", `ride_${lang}.png`));
-    const result = await compare(page, shot, golden, GOLDEN_TOLERANCE);
-    t.diagnostic(`${lang}: ${JSON.stringify(result)}`);
-    assert.equal(result.size, undefined, `${lang}: ${result.size}`);
-    assert.ok(result.share < GOLDEN_SHARE, `${lang}: ${(result.share * 100).toFixed(2)} % of pixels differ by more than ${GOLDEN_TOLERANCE}`);
+    const expected = c.golden ? await readFile(path.join(repo, "tests/app/golden", c.golden))
+                              : await nativeShot(c.args, c.script);
+    const result = await compare(page, shot, expected, GOLDEN_TOLERANCE);
+    t.diagnostic(`${c.name}: ${JSON.stringify(result)}`);
+    assert.equal(result.size, undefined, `${c.name}: ${result.size}`);
+    assert.ok(result.share < GOLDEN_SHARE, `${c.name}: ${(result.share * 100).toFixed(2)} % of pixels differ by more than ${GOLDEN_TOLERANCE}`);
     assert.deepEqual(errors, []);
     await context.close();
   }
