@@ -19,8 +19,8 @@ done
 
 bash scripts/install-deps.sh
 # emscripten and the tools that turn Debian's source packages into its libraries (dpkg-source, tclsh for
-# SQLite's one-file source); Chromium for the page's tests; oggenc and fontTools for what the page packs.
-packages=(emscripten dpkg-dev tcl chromium vorbis-tools python3-fonttools)
+# SQLite's one-file source); Chromium for the page's tests; oggenc, fontTools and rsvg-convert for what the page packs.
+packages=(emscripten dpkg-dev tcl chromium vorbis-tools python3-fonttools librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -73,23 +74,15 @@ EM_JS(void, publish_state, (const char* state, const char* scene, double steps, 
   game.renderer = UTF8ToString(renderer);
 });
 
-// WebGL drawn by the processor (SwiftShader, llvmpipe: a browser without a graphics card, or one that turned
-// it off) is slower than SDL's own software renderer, which the drawing is tuned for. Asked on a canvas of
-// its own: the game's canvas takes one kind of context only. No WebGL at all counts as software too.
+// Whether the page's WebGL is drawn by the processor (web/pre.js asks while the game downloads).
 EM_JS(int, software_webgl, (), {
-  try {
-    var gl = document.createElement("canvas").getContext("webgl");
-    if (!gl) return 1;
-    var info = gl.getExtension("WEBGL_debug_renderer_info");
-    var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
-    var lose = gl.getExtension("WEBGL_lose_context");
-    if (lose) lose.loseContext();
-    Module["trainRide"] = Module["trainRide"] || {};
-    Module["trainRide"].webgl = name;
-    return /swiftshader|llvmpipe|softpipe|software|basic render/i.test(name) ? 1 : 0;
-  } catch (e) {
-    return 1;
-  }
+  return Module["trainRide"] && Module["trainRide"].softwareWebgl === false ? 0 : 1;
+});
+// Start-up marks for measuring the load (tests/web/measure.mjs): Module.trainRide.marks[NAME] is the page's
+// clock (ms since navigation) when the game got there.
+EM_JS(void, page_mark, (const char* name), {
+  var game = Module["trainRide"] || (Module["trainRide"] = {});
+  (game.marks = game.marks || {})[UTF8ToString(name)] = performance.now();
 });
 // clang-format on
 
@@ -139,6 +132,7 @@ void log_to_console(const eng::LogLine& line) {
 }
 
 int BrowserGame::start() {
+  page_mark("main");
   replay = options.mode == Options::Mode::Headless;
   options.content_dir = kContentDir;
   if (replay && !options.script.empty()) {
@@ -147,6 +141,7 @@ int BrowserGame::start() {
     if (!script.errors.empty()) return 2;
   }
   if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
+  page_mark("content read");
 
   device_log.set_capture(false);
   device_log.set_sink(log_to_console);
@@ -159,7 +154,18 @@ int BrowserGame::start() {
   log.set_sink(log_to_console);
   for (const eng::Problem& p : content.problems()) log.error(p.text());
 
-  const std::filesystem::path data_dir = options.data_dir.empty() ? kSaveDir : options.data_dir;
+  // A replay comes from the page's address, which anyone can write: without --data-dir it plays against
+  // empty stores in a fresh folder in memory, as the headless runner does, never the player's saves.
+  std::filesystem::path data_dir = options.data_dir;
+  if (data_dir.empty() && replay) {
+    char private_dir[] = "/tmp/replay-XXXXXX";
+    if (!mkdtemp(private_dir)) {
+      std::cerr << "train-ride: cannot make a folder for the replay's stores\n";
+      return 1;
+    }
+    data_dir = private_dir;
+  }
+  if (data_dir.empty()) data_dir = kSaveDir;
   eng::Services& services = world->services();
   if (replay) {
     if (options.platform) scripted_system.set_platform(*options.platform);
@@ -185,6 +191,7 @@ int BrowserGame::start() {
   }
   services.preferences = preferences.get();
   services.saves = saves.get();
+  page_mark("stores and sound open");
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -217,8 +224,10 @@ int BrowserGame::start() {
   // A replay shows every frame complete, as the headless runner's screenshots are.
   render.picture_wait = replay ? -1 : kPictureWait;
 
+  page_mark("canvas open");
   content.attach(*world);
   world->load_scene(scene);
+  page_mark("scene built");
   // The page's frames come at the display's rate, and a hidden tab gets none: the first frame steps at once.
   eng::FrameLoopOptions loop_options;
   loop_options.max_catch_up_steps = kMaxCatchUpSteps;
@@ -314,9 +323,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_o
   answer =
       std::to_string(pixel.x * to_css_x) + " " + std::to_string((input.screen_height() - pixel.y) * to_css_y);
   return answer.c_str();
-}
-
-// For the page's tests: opens a link as the game does, through the device's open_url; 1 when it opened.
-extern "C" EMSCRIPTEN_KEEPALIVE int train_ride_open_url(const char* url) {
-  return app::the_game && url && app::the_game->web_system.open_url(url) ? 1 : 0;
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/media_info.h"
 #include "engine/scene/node_reader.h"
 #include "engine/scene/variants.h"
@@ -295,23 +296,21 @@ namespace {
 
 // Parses a document; reports malformed JSON with its line and column.
 bool parse(std::string_view text, const std::string& file, json& out, std::vector<Problem>& problems) {
-  try {
-    out = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: <reason>".
-    const size_t column = what.find("column ");
-    const size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-    problems.push_back({file, "", "", "malformed JSON at " + line_column(text, e.byte) + ": " + reason});
-    return false;
-  } catch (const json::exception& e) {
-    // Well-formed text the reader still cannot hold, such as a number past the double range ("1e400").
-    std::string what = e.what();
-    const size_t bracket = what.find("] ");
-    problems.push_back(
-        {file, "", "",
-         "unreadable JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))});
+  if (const std::optional<JsonTextError> error = read_json_text(text, out)) {
+    const std::string& what = error->what;
+    if (error->malformed) {
+      // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: <reason>".
+      const size_t column = what.find("column ");
+      const size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+      const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+      problems.push_back({file, "", "", "malformed JSON at " + line_column(text, error->byte) + ": " + reason});
+    } else {
+      // Well-formed text the reader still cannot hold, such as a number past the double range ("1e400").
+      const size_t bracket = what.find("] ");
+      problems.push_back(
+          {file, "", "",
+           "unreadable JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))});
+    }
     return false;
   }
   if (json_depth(out) > kMaxJsonDepth) {

@@ -92,7 +92,7 @@ async function measureLoad(browser, base) {
   const timing = await page.evaluate(() => {
     const entries = performance.getEntriesByType("resource").map((e) => [e.name.split("/").pop(), e.startTime, e.responseEnd]);
     const nav = performance.getEntriesByType("navigation")[0];
-    return { entries, html: nav.responseEnd, first: Module.trainRide.firstFrameMs, main: Module.trainRide.mainMs };
+    return { entries, html: nav.responseEnd, first: Module.trainRide.firstFrameMs, marks: Module.trainRide.marks || {} };
   });
   await context.close();
   return { title, ...timing };
@@ -115,7 +115,8 @@ for (const site of sites) {
     for (let i = 0; i < loads; i++) runs.push(await measureLoad(browser, base));
     const pick = (f) => median(runs.map(f)).toFixed(0);
     console.log(`  load, median of ${loads}: title ${pick((r) => r.title)} ms, first frame ${pick((r) => r.first)} ms, ` +
-                `page ${pick((r) => r.html)} ms` + (runs[0].main !== undefined ? `, main ${pick((r) => r.main)} ms` : ""));
+                `page ${pick((r) => r.html)} ms`);
+    for (const m of Object.keys(runs[0].marks)) console.log(`    mark ${m}: ${pick((r) => r.marks[m] ?? NaN)} ms`);
     const names = [...new Set(runs.flatMap((r) => r.entries.map((e) => e[0])))];
     for (const n of names) {
       const of = (r) => r.entries.find((e) => e[0] === n);

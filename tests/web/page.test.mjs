@@ -186,21 +186,52 @@ test("a tap on START starts the ride with sound, and the saves outlive a reload"
   await context.close();
 });
 
-test("links open in a new tab, and only web links open", async () => {
+test("links open in a new tab only through the parental gate, and the page exports no way around it", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  // The outside world answers from here: the test needs no connection.
+  const outside = [];
+  await context.route((url) => url.hostname !== "127.0.0.1", (route) => {
+    outside.push(route.request().url());
+    route.fulfill({ status: 200, contentType: "text/html", body: "<p>outside</p>" });
+  });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  assert.equal(await page.evaluate(() => typeof Module._train_ride_open_url), "undefined");
+  const tap = async (target) => {
+    await waitFor(page, (t) => Module.ccall("train_ride_locate", "string", ["string"], [t]) !== "", target, 10000);
+    const [x, y] = (await locate(page, target)).split(" ").map(Number);
+    await page.mouse.click(x, y);
+  };
+  await tap("SettingsBtn");
+  // The gate asks a sum with three answers; a wrong one closes it and opens nothing. Each answer is tried in
+  // turn on a new gate until one opens the privacy policy.
+  let tab = null;
+  for (let k = 0; k < 3 && !tab; k++) {
+    await tap("PrivacyBtn");
+    const opened = context.waitForEvent("page", { timeout: 1500 }).catch(() => null);
+    await tap(`Answer${k}`);
+    tab = await opened;
+    if (!tab) assert.equal(context.pages().length, 1, "a wrong answer opened a page");
+  }
+  assert.ok(tab, "no answer of the gate opened the link");
+  await tab.waitForLoadState("commit");
+  assert.match(tab.url(), /^https:\/\//);
+  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
+  assert.equal(context.pages().length, 2);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a second visit starts from the cache, offline too", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
   const { page, errors } = await open(context);
-  await waitFor(page, () => Module.trainRide && Module.trainRide.state === "running");
-  const openLink = (url) => page.evaluate((u) => Module.ccall("train_ride_open_url", "number", ["string"], [u]), url);
-  await page.mouse.click(5, 5);  // the browser lets a page open tabs after a tap
-  const target = `${base}link-target.html`;
-  const [tab, opened] = await Promise.all([context.waitForEvent("page"), openLink(target)]);
-  assert.equal(opened, 1);
-  await tab.waitForLoadState("commit");
-  assert.equal(tab.url(), target);
-  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
-  for (const refused of ["javascript:alert(1)", "market://details?id=x", "file:///etc/passwd", "https://"])
-    assert.equal(await openLink(refused), 0, refused);
-  assert.equal(context.pages().length, 2);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  // The service worker takes over once it has cached every file of the build.
+  await waitFor(page, () => navigator.serviceWorker.controller !== null, null, 30000);
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
   assert.deepEqual(errors, []);
   await context.close();
 });
