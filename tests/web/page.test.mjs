@@ -236,6 +236,118 @@ test("a second visit starts from the cache, offline too", async () => {
   await context.close();
 });
 
+test("two fingers at once: one holds the lever while the other taps the train", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: true });
+  const { page, errors } = await open(context);
+  const where = async (target) => {
+    await waitFor(page, (n) => Module.ccall("train_ride_locate", "string", ["string"], [n]) !== "", target, 20000);
+    return (await locate(page, target)).split(" ").map(Number);
+  };
+  const touchTap = async (target) => {
+    const [x, y] = await where(target);
+    await page.touchscreen.tap(x, y);
+  };
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await where("StartBtnScript");
+  const soundBefore = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+  await touchTap("StartBtnScript");  // the first touch lets sound start
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  const soundAfter = await page.evaluate(() => Module.SDL2.audioContext.state);
+  // Headless Chromium lets sound start without a gesture: "before" is for the log only.
+  t.diagnostic(`sound before the first touch: ${soundBefore}; after: ${soundAfter}`);
+  assert.equal(soundAfter, "running");
+  await touchTap("CloseBtn");
+  await page.waitForTimeout(500);
+  await touchTap("ModeSwitch");  // lever mode: the lever drives the train
+  await page.waitForTimeout(500);
+
+  // The browser's own touch input, two points at once.
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map(([x, y], id) => ({ x, y, id })),
+  });
+  const [lx, ly] = await where("Lever");
+  const [tx, ty] = await where("densha_start");  // the train's origin is at its wheels; its body is above
+  await touch("touchStart", [[lx, ly]]);
+  for (let dy = 10; dy <= 80; dy += 10) {
+    await touch("touchMove", [[lx, ly + dy]]);
+    await page.waitForTimeout(30);
+  }
+  const leverHeld = (await where("Lever"))[1];
+  // While the first finger rests on the lever, a second taps the train: it hops (up on screen, a smaller y).
+  await page.evaluate(() => {
+    window.testTrainTop = Infinity;
+    const end = performance.now() + 800;
+    const sample = () => {
+      const at = Module.ccall("train_ride_locate", "string", ["string"], ["densha_start"]);
+      if (at) window.testTrainTop = Math.min(window.testTrainTop, Number(at.split(" ")[1]));
+      if (performance.now() < end) requestAnimationFrame(sample);
+    };
+    sample();
+  });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [
+    { x: lx, y: ly + 80, id: 0 }, { x: tx, y: ty - 50, id: 1 }] });
+  await page.waitForTimeout(60);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: lx, y: ly + 80, id: 0 }] });
+  await page.waitForTimeout(900);
+  const top = await page.evaluate(() => window.testTrainTop);
+  const leverAfter = (await where("Lever"))[1];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  t.diagnostic(`lever ${ly.toFixed(1)} -> ${leverHeld.toFixed(1)} -> ${leverAfter.toFixed(1)}; train ${ty.toFixed(1)}, highest ${top.toFixed(1)}`);
+  assert.ok(leverHeld > ly + 5, `the lever did not follow the first finger (${ly} -> ${leverHeld})`);
+  assert.ok(Math.abs(leverAfter - leverHeld) < 1, "the second finger moved the lever");
+  assert.ok(top < ty - 1, `the train did not hop under the second finger (${ty} -> ${top})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a hidden page holds its sound and its time, and goes on where it stopped", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  const [x, y] = (await locate(page, "StartBtnScript")).split(" ").map(Number);
+  await page.mouse.click(x, y);
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  await page.evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    const fill = node.onaudioprocess;
+    Module.testPeak = 0;
+    node.onaudioprocess = (e) => {
+      fill(e);
+      for (let c = 0; c < e.outputBuffer.numberOfChannels; c++)
+        for (const s of e.outputBuffer.getChannelData(c)) Module.testPeak = Math.max(Module.testPeak, Math.abs(s));
+    };
+  });
+  // The ride's road sound runs while the page shows.
+  await page.waitForTimeout(1000);
+  const shownPeak = await page.evaluate(() => Module.testPeak);
+  // Headless Chromium never hides a page: the page is told it is hidden as a browser tells it.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await page.waitForTimeout(300);  // what the mixer had handed out before plays out
+  const stepsHidden = (await game(page)).steps;
+  await page.evaluate(() => { Module.testPeak = 0; });
+  await page.waitForTimeout(1000);
+  const hiddenPeak = await page.evaluate(() => Module.testPeak);
+  const stepsStill = (await game(page)).steps;
+  await setHidden(false);
+  await page.waitForTimeout(500);
+  const stepsBack = (await game(page)).steps;
+  t.diagnostic(`peak shown ${shownPeak.toFixed(4)}, hidden ${hiddenPeak.toFixed(4)}; steps ${stepsHidden} -> ${stepsStill} hidden, ${stepsBack} 0.5 s after`);
+  assert.ok(shownPeak >= 1e-3, `no sound while shown (peak ${shownPeak})`);
+  assert.ok(hiddenPeak < 1e-4, `sound while hidden (peak ${hiddenPeak})`);
+  assert.equal(stepsStill, stepsHidden, "the world stepped while hidden");
+  // Back, the world goes on from where it stopped: no catch-up for the second away.
+  assert.ok(stepsBack > stepsStill && stepsBack - stepsStill <= 45, `${stepsBack - stepsStill} steps in 0.5 s after coming back`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("the canvas fills the window at any aspect ratio and pixel ratio", async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true });
   const { page, errors } = await open(context);
