@@ -26,6 +26,7 @@
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
+#include "engine/media/text_label.h"
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/services/desktop_consent.h"
@@ -322,5 +323,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_o
   const float to_css_y = window_h / std::max(1.0f, input.screen_height());
   answer =
       std::to_string(pixel.x * to_css_x) + " " + std::to_string((input.screen_height() - pixel.y) * to_css_y);
+  return answer.c_str();
+}
+
+// For the page's tests: the text of the label on the object of this name ("" when there is none), as a
+// player reads it on screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_text(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (!app::the_game || !name) return answer.c_str();
+  if (const eng::Object* object = app::the_game->world->find(name); object && object->text())
+    answer = object->text()->text;
   return answer.c_str();
 }

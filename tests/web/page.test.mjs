@@ -170,6 +170,13 @@ test("a tap on START starts the ride with sound, and the saves outlive a reload"
   assert.ok(logs.includes("1回目0"), "the first launch was not seen as the first");
   assert.ok(logs.some((l) => /^起動回数1ハート数\d+$/.test(l)), "no hearts on the first launch");
   await waitFor(page, () => Module.trainRide.savesSynced > 0 && !Module.trainRide.savesPending, null, 10000);
+  // A replay from an address anyone can write plays against stores of its own: it is a first launch, and it
+  // leaves the player's saves as they were.
+  const replay = await open(context, `?args=${encodeURIComponent("--headless --scene MainScene --today 2099-01-01 --frames 60")}`);
+  await waitFor(replay.page, () => window.Module && Module.trainRide && Module.trainRide.state === "finished");
+  assert.ok(replay.logs.includes("1回目だにゃー"), "the replay saw the player's saves");
+  assert.equal((await game(replay.page)).savesSynced, 0, "the replay wrote to the player's saves");
+  await replay.page.close();
   const reloaded = logs.length;
   await page.reload();
   await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
@@ -187,7 +194,7 @@ test("a tap on START starts the ride with sound, and the saves outlive a reload"
 });
 
 test("links open in a new tab only through the parental gate, and the page exports no way around it", async () => {
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, locale: "en-US" });
   // The outside world answers from here: the test needs no connection.
   const outside = [];
   await context.route((url) => url.hostname !== "127.0.0.1", (route) => {
@@ -202,20 +209,35 @@ test("links open in a new tab only through the parental gate, and the page expor
     const [x, y] = (await locate(page, target)).split(" ").map(Number);
     await page.mouse.click(x, y);
   };
+  const text = (name) => page.evaluate((n) => Module.ccall("train_ride_text", "string", ["string"], [n]), name);
+  const WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                 "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"];
+  // The gate asks a sum in words ("What is seven plus four?") with three answers in figures.
+  const answers = async () => {
+    await waitFor(page, () => Module.ccall("train_ride_text", "string", ["string"], ["Question"]) !== "", null, 10000);
+    const [, a, b] = (await text("Question")).match(/what is (\w+) plus (\w+)\?/i);
+    const right = WORDS.indexOf(a.toLowerCase()) + WORDS.indexOf(b.toLowerCase());
+    const shown = [await text("Answer0"), await text("Answer1"), await text("Answer2")].map(Number);
+    assert.equal(shown.filter((n) => n === right).length, 1, `${await text("Question")}: ${shown}`);
+    return { right: `Answer${shown.indexOf(right)}`, wrong: `Answer${shown.findIndex((n) => n !== right)}` };
+  };
   await tap("SettingsBtn");
-  // The gate asks a sum with three answers; a wrong one closes it and opens nothing. Each answer is tried in
-  // turn on a new gate until one opens the privacy policy.
-  let tab = null;
-  for (let k = 0; k < 3 && !tab; k++) {
-    await tap("PrivacyBtn");
-    const opened = context.waitForEvent("page", { timeout: 1500 }).catch(() => null);
-    await tap(`Answer${k}`);
-    tab = await opened;
-    if (!tab) assert.equal(context.pages().length, 1, "a wrong answer opened a page");
-  }
+  // A wrong answer closes the gate and opens nothing.
+  await tap("PrivacyBtn");
+  const first = await answers();
+  const nothing = context.waitForEvent("page", { timeout: 1500 }).catch(() => null);
+  await tap(first.wrong);
+  assert.equal(await nothing, null, "a wrong answer opened a page");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["Question"]) === "", null, 5000);
+  // The right one opens the privacy policy in a new tab.
+  await tap("PrivacyBtn");
+  const second = await answers();
+  const opened = context.waitForEvent("page", { timeout: 10000 }).catch(() => null);
+  await tap(second.right);
+  const tab = await opened;
   assert.ok(tab, "no answer of the gate opened the link");
-  await tab.waitForLoadState("commit");
-  assert.match(tab.url(), /^https:\/\//);
+  await tab.waitForURL(/^https:\/\//, { timeout: 10000 });
+  assert.ok(outside.includes(tab.url()), `${tab.url()} was not asked for`);
   assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
   assert.equal(context.pages().length, 2);
   assert.deepEqual(errors, []);
