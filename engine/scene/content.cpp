@@ -303,7 +303,8 @@ bool parse(std::string_view text, const std::string& file, json& out, std::vecto
       const size_t column = what.find("column ");
       const size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
       const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-      problems.push_back({file, "", "", "malformed JSON at " + line_column(text, error->byte) + ": " + reason});
+      problems.push_back(
+          {file, "", "", "malformed JSON at " + line_column(text, error->byte) + ": " + reason});
     } else {
       // Well-formed text the reader still cannot hold, such as a number past the double range ("1e400").
       const size_t bracket = what.find("] ");
