@@ -76,12 +76,14 @@ size_t tree_bytes(const json& root) {
   return bytes;
 }
 
+// In blocks, not through a string stream: copying a stream buffer goes a character at a time, which in the
+// browser build (its C++ library built for exceptions) costs a call through JavaScript each.
 bool read_file(const fs::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = std::move(buffer).str();
+  out.clear();
+  char block[16384];
+  while (in.read(block, sizeof block) || in.gcount() > 0) out.append(block, static_cast<size_t>(in.gcount()));
   return !in.bad();
 }
 
