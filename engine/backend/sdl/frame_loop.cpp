@@ -104,8 +104,14 @@ void FrameLoop::set_away(unsigned reason, bool on) {
   hold_sound();
 }
 
+void FrameLoop::set_muted(bool muted) {
+  muted_ = muted;
+  hold_sound();
+}
+
+// Sound plays only while the game shows, has focus and is not muted; every change goes through here.
 void FrameLoop::hold_sound() {
-  if (AudioOut* audio = world_.services().audio) audio->set_paused(away() || !focused_);
+  if (AudioOut* audio = world_.services().audio) audio->set_paused(muted_ || away() || !focused_);
 }
 
 void FrameLoop::pass() {

@@ -49,6 +49,9 @@ class FrameLoop {
   void poll_events();
   // The page says so itself: a hidden page gets no passes at all, so it cannot wait for SDL's event.
   void set_page_hidden(bool hidden) { set_away(kPageHidden, hidden); }
+  // Every sound held until unmuted, whatever focus and being away say.
+  void set_muted(bool muted);
+  bool muted() const { return muted_; }
 
   // One pass: steps and maybe a frame. Nothing while away.
   void pass();
@@ -86,6 +89,7 @@ class FrameLoop {
   std::function<bool()> stepper_;
   bool running_ = true;
   bool focused_ = true;
+  bool muted_ = false;
   unsigned away_ = 0;
   bool back_ = false;  // came back since the last pass: no catch-up for the time away, a fresh picture
   uint64_t opened_;

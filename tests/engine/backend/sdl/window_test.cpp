@@ -2,13 +2,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/frame_loop.h"
+#include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/backend/sdl/sdl_window_app.h"
 #include "engine/core/world.h"
+#include "engine/media/audio.h"
 
 namespace eng {
 namespace {
@@ -145,6 +149,72 @@ TEST(RunWindow, ComesBackFromBeingAwayAndRunsToItsFrameLimit) {
     // No catch-up for the time away: the world's clock is its steps'.
     EXPECT_DOUBLE_EQ(world.time(), 30 * world.clock().frame_time());
   }
+}
+
+// Records whether sound is held.
+struct HeldSound : AudioOut {
+  int play(const AudioClip&, float, bool) override { return 0; }
+  void stop(int) override {}
+  void set_paused(bool paused) override { held = paused; }
+  bool held = false;
+};
+
+// Sound plays only while the game shows, has focus and is not muted; the behaviours hear of focus changes.
+TEST(FrameLoop, HoldsSoundWhileAwayUnfocusedOrMuted) {
+  VideoDriver dummy("dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS), 0);
+  SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(renderer, nullptr);
+  {
+    World world;
+    HeldSound sound;
+    world.services().audio = &sound;
+    FrameLoop loop(world, window, renderer, RenderOptions{}, FrameLoopOptions{});
+    const auto feed = [&](const SDL_Event& e) { loop.handle(e); };
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      bool held, away;
+    };
+    const Step steps[] = {
+        {"focus lost", [&] { feed(window_event(SDL_WINDOWEVENT_FOCUS_LOST)); }, true, false},
+        {"minimised too", [&] { feed(window_event(SDL_WINDOWEVENT_MINIMIZED)); }, true, true},
+        {"focus back while minimised", [&] { feed(window_event(SDL_WINDOWEVENT_FOCUS_GAINED)); }, true, true},
+        {"restored", [&] { feed(window_event(SDL_WINDOWEVENT_RESTORED)); }, false, false},
+        {"background", [&] { feed(app_event(SDL_APP_WILLENTERBACKGROUND)); }, true, true},
+        {"page hidden as well", [&] { loop.set_page_hidden(true); }, true, true},
+        {"foreground, page still hidden", [&] { feed(app_event(SDL_APP_DIDENTERFOREGROUND)); }, true, true},
+        {"page shown", [&] { loop.set_page_hidden(false); }, false, false},
+        {"muted", [&] { loop.set_muted(true); }, true, false},
+        {"focus lost and back while muted",
+         [&] {
+           feed(window_event(SDL_WINDOWEVENT_FOCUS_LOST));
+           feed(window_event(SDL_WINDOWEVENT_FOCUS_GAINED));
+         },
+         true, false},
+        {"unmuted", [&] { loop.set_muted(false); }, false, false},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(step.what);
+      step.act();
+      EXPECT_EQ(sound.held, step.held);
+      EXPECT_EQ(loop.away(), step.away);
+    }
+    // Away, a pass neither steps nor draws.
+    loop.set_page_hidden(true);
+    loop.pass();
+    EXPECT_EQ(world.frame(), 0u);
+    EXPECT_EQ(loop.frames_drawn(), 0u);
+    loop.set_page_hidden(false);
+    loop.pass();
+    EXPECT_EQ(world.frame(), 1u);
+    EXPECT_EQ(loop.frames_drawn(), 1u);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 }  // namespace
