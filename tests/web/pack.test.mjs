@@ -62,3 +62,29 @@ test("a shown character neither face draws stops the build and is named", async 
     await rm(dir, { recursive: true, force: true });
   }
 });
+
+// The page's content (Vorbis sounds, no READMEs) plays exactly as the sources do: the same state after a
+// ride, in the native runner.
+test("the packed content rides as the source content does", async () => {
+  const native = process.env.TRAIN_RIDE_NATIVE_BINARY || path.join(repo, "build/train-ride");
+  const packed = path.join(repo, "build-web/pack/content");
+  const dir = await mkdtemp(path.join(os.tmpdir(), "train-ride-pack-"));
+  try {
+    await writeFile(path.join(dir, "script.txt"), "10 tap name=CloseBtn\n200 tap class=howtoBtnScript\n");
+    const dump = async (content, name) => {
+      const file = path.join(dir, name);
+      await run(native, ["--headless", "--frames", "600", "--seed", "5", "--scene", "MainScene", "--today", "2026-12-23",
+                         "--script", path.join(dir, "script.txt"), "--content", content, "--dump-state", file],
+                { env: { ...process.env, TRAIN_RIDE_NO_AUDIO: "1" }, maxBuffer: 64 * 1024 * 1024 });
+      return readFile(file, "utf8");
+    };
+    // Every clip and picture the sources have, and nothing wrong with them.
+    const check = async (content) => (await run(native, ["--check", "--content", content])).stdout.match(/content ok: .*/)?.[0];
+    const packedCheck = await check(packed);
+    assert.ok(packedCheck, "the packed content does not check clean");
+    assert.equal(packedCheck, await check(path.join(repo, "content")));
+    assert.equal(await dump(packed, "packed.json"), await dump(path.join(repo, "content"), "source.json"));
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
+});
