@@ -61,7 +61,7 @@ EM_JS(void, sync_saves_now, (), {
 // The page, and its tests, see the game's state in Module.trainRide: "running" from the first frame shown,
 // "finished" when a replay has run all its frames.
 EM_JS(void, publish_state, (const char* state, const char* scene, double steps, double frames,
-                            const char* renderer), {
+                            const char* renderer, double step_ms, double draw_ms, double present_ms), {
   var game = Module["trainRide"] || (Module["trainRide"] = {});
   var now = UTF8ToString(state);
   if (now !== "loading" && game.firstFrameMs === undefined) {
@@ -73,6 +73,9 @@ EM_JS(void, publish_state, (const char* state, const char* scene, double steps, 
   game.steps = steps;
   game.framesDrawn = frames;
   game.renderer = UTF8ToString(renderer);
+  game.stepMs = step_ms;
+  game.drawMs = draw_ms;
+  game.presentMs = present_ms;
 });
 
 // Whether the page's WebGL is drawn by the processor (web/pre.js asks while the game downloads).
@@ -266,7 +269,8 @@ void BrowserGame::frame() {
   loop->pass();
   publish_state(finished ? "finished" : "running", world->scene_name().c_str(),
                 static_cast<double>(world->clock().frame()), static_cast<double>(loop->frames_drawn()),
-                renderer_name.c_str());
+                renderer_name.c_str(), loop->step_seconds() * 1000, loop->draw_seconds() * 1000,
+                loop->present_seconds() * 1000);
 }
 
 BrowserGame* the_game = nullptr;

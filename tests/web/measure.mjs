@@ -70,6 +70,7 @@ async function measureSize(browser, base, width, height) {
   await page.waitForTimeout(1000);
   const sample = () => page.evaluate(() => ({
     steps: Module.trainRide.steps, frames: Module.trainRide.framesDrawn ?? window.__frames, t: performance.now(),
+    stepMs: Module.trainRide.stepMs, drawMs: Module.trainRide.drawMs, presentMs: Module.trainRide.presentMs,
   }));
   const a = await sample();
   await page.waitForTimeout(seconds * 1000);
@@ -78,7 +79,13 @@ async function measureSize(browser, base, width, height) {
                                             renderer: Module.trainRide.renderer || "?" }));
   await context.close();
   const dt = (b.t - a.t) / 1000;
-  return { steps: (b.steps - a.steps) / dt, frames: (b.frames - a.frames) / dt, ...info };
+  // Of each page frame: the game's steps, its drawing, the hand-over of the pixels, and the rest (the
+  // browser's own work: compositing, events, timers).
+  const frames = b.frames - a.frames;
+  const split = b.drawMs === undefined ? "" : ["stepMs", "drawMs", "presentMs"]
+    .map((k) => `${k.replace("Ms", "")} ${((b[k] - a[k]) / frames).toFixed(1)}`).join(", ") +
+    `, rest ${((b.t - a.t - (b.stepMs - a.stepMs) - (b.drawMs - a.drawMs) - (b.presentMs - a.presentMs)) / frames).toFixed(1)} ms a frame`;
+  return { steps: (b.steps - a.steps) / dt, frames: frames / dt, split, ...info };
 }
 
 async function measureLoad(browser, base) {
@@ -108,7 +115,7 @@ for (const site of sites) {
   for (const s of sizes) {
     const [w, h] = s.split("x").map(Number);
     const r = await measureSize(browser, base, w, h);
-    console.log(`  ${s}: ${r.steps.toFixed(1)} world steps/s, ${r.frames.toFixed(1)} page frames/s (canvas ${r.canvas}, ${r.renderer})`);
+    console.log(`  ${s}: ${r.steps.toFixed(1)} world steps/s, ${r.frames.toFixed(1)} page frames/s (canvas ${r.canvas}, ${r.renderer})${r.split ? "; " + r.split : ""}`);
   }
   if (loads > 0) {
     const runs = [];

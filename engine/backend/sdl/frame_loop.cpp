@@ -153,14 +153,20 @@ void FrameLoop::pass() {
     }
     draw = due.draw;
   }
+  const double stepped = seconds();
+  step_seconds_ += stepped - start;
   if (!draw) return;
   drawer_->draw(world_, pixel_w, pixel_h);
+  const double drawn = seconds();
+  draw_seconds_ += drawn - stepped;
   if (frames_drawn_ == 0) startup_mark("first frame drawn");
   SDL_RenderPresent(renderer_);
   if (frames_drawn_ == 0) startup_mark("first frame presented");
   ++frames_drawn_;
   last_drew_ = true;
-  pacer_.presented(seconds() - start);
+  const double presented = seconds();
+  present_seconds_ += presented - drawn;
+  pacer_.presented(presented - start);
 }
 
 double FrameLoop::sleep_time() const {

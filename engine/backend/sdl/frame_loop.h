@@ -69,6 +69,11 @@ class FrameLoop {
   bool away() const { return away_ != 0; }
   uint64_t steps_run() const { return steps_run_; }
   uint64_t frames_drawn() const { return frames_drawn_; }
+  // Where the frames' time went, in seconds all told: the world's steps, drawing the frame, presenting it
+  // (on the page: handing the pixels to the canvas).
+  double step_seconds() const { return step_seconds_; }
+  double draw_seconds() const { return draw_seconds_; }
+  double present_seconds() const { return present_seconds_; }
   World& world() { return world_; }
 
  private:
@@ -97,6 +102,9 @@ class FrameLoop {
   bool last_drew_ = false;
   uint64_t steps_run_ = 0;
   uint64_t frames_drawn_ = 0;
+  double step_seconds_ = 0;
+  double draw_seconds_ = 0;
+  double present_seconds_ = 0;
 };
 
 }  // namespace eng
