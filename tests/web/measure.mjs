@@ -80,11 +80,11 @@ async function measureSize(browser, base, width, height) {
   await context.close();
   const dt = (b.t - a.t) / 1000;
   // Of each page frame: the game's steps, its drawing, the hand-over of the pixels, and the rest (the
-  // browser's own work: compositing, events, timers).
+  // browser's own work, compositing, events and timers, and the wait for the next animation frame).
   const frames = b.frames - a.frames;
   const split = b.drawMs === undefined ? "" : ["stepMs", "drawMs", "presentMs"]
     .map((k) => `${k.replace("Ms", "")} ${((b[k] - a[k]) / frames).toFixed(1)}`).join(", ") +
-    `, rest ${((b.t - a.t - (b.stepMs - a.stepMs) - (b.drawMs - a.drawMs) - (b.presentMs - a.presentMs)) / frames).toFixed(1)} ms a frame`;
+    `, browser and idle ${((b.t - a.t - (b.stepMs - a.stepMs) - (b.drawMs - a.drawMs) - (b.presentMs - a.presentMs)) / frames).toFixed(1)} ms a frame`;
   return { steps: (b.steps - a.steps) / dt, frames: frames / dt, split, ...info };
 }
 
