@@ -9,7 +9,12 @@ const FILES = ["./", "index.html", "train-ride.js", "train-ride.wasm", "train-ri
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+      // Asked for under this build's name, so that no cache between here and the server hands back an old copy.
+      .then((cache) => Promise.all(FILES.map((f) =>
+        fetch(new Request(`${f}?build=${CACHE}`, { cache: "reload" })).then((response) => {
+          if (!response.ok) throw new Error(`${f}: ${response.status}`);
+          return cache.put(f, response);
+        }))))
       .then(() => self.skipWaiting()));
 });
 

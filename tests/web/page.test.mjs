@@ -2,7 +2,7 @@
 // the saves outlive a reload, and a replayed headless run looks as the native runner's golden picture.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -256,6 +256,43 @@ test("a second visit starts from the cache, offline too", async () => {
   await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("a new build served replaces the cached one", async () => {
+  // A copy of the site, so that the test can serve a "new build" of it.
+  const dir = await mkdtemp(path.join(os.tmpdir(), "train-ride-site-"));
+  await cp(site, dir, { recursive: true });
+  const copy = await serve(dir, 0);
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  try {
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${copy.address().port}/`);
+    await waitFor(page, () => navigator.serviceWorker.controller !== null, null, 30000);
+    const caches = () => page.evaluate(() => caches.keys());
+    const [old] = await caches();
+    assert.match(old, /^train-ride-[0-9a-f]{16}$/);
+    // The new build: another page, and the service worker named for it.
+    const html = await readFile(path.join(dir, "index.html"), "utf8");
+    await writeFile(path.join(dir, "index.html"), html.replace("</body>", "<p id=\"next-build\"></p></body>"));
+    const sw = await readFile(path.join(dir, "sw.js"), "utf8");
+    await writeFile(path.join(dir, "sw.js"), sw.replace(old, "train-ride-0000000000000001"));
+    await page.reload();
+    // The browser looks for a new service worker as the page loads; the new one takes over once it has
+    // cached the new build, and drops the old build's cache.
+    let now = await caches();
+    for (let tries = 0; tries < 150 && !(now.length === 1 && now[0] === "train-ride-0000000000000001"); tries++) {
+      await page.waitForTimeout(200);
+      now = await caches();
+    }
+    assert.deepEqual(now, ["train-ride-0000000000000001"]);
+    await page.reload();
+    await waitFor(page, () => document.getElementById("next-build") !== null, null, 10000);
+    await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.scene === "TitleScene");
+  } finally {
+    await context.close();
+    copy.close();
+    await rm(dir, { recursive: true, force: true });
+  }
 });
 
 test("two fingers at once: one holds the lever while the other taps the train", async (t) => {
