@@ -6,7 +6,7 @@
 #   bash scripts/web-deps.sh        # prints the prefix (the folder with include/, lib/, lib/pkgconfig/)
 #
 # TRAIN_RIDE_WEB_CACHE overrides the cache folder (default ~/.cache/train-ride-web). Only what the game uses is
-# built: PNG and SVG pictures, WAV sounds, TrueType text, no threads.
+# built: PNG and SVG pictures, WAV and Ogg Vorbis sounds (the page packs Vorbis), TrueType text, no threads.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cache="${TRAIN_RIDE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/train-ride-web}"
@@ -102,7 +102,7 @@ build_image() {
 build_mixer() {
   cmake_build sdl2_mixer "$(src libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 }
 build_freetype() {
   cmake_build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \

@@ -19,8 +19,8 @@ done
 
 bash scripts/install-deps.sh
 # emscripten and the tools that turn Debian's source packages into its libraries (dpkg-source, tclsh for
-# SQLite's one-file source); Chromium for the page's tests.
-packages=(emscripten dpkg-dev tcl chromium)
+# SQLite's one-file source); Chromium for the page's tests; oggenc, fontTools and rsvg-convert for what the page packs.
+packages=(emscripten dpkg-dev tcl chromium vorbis-tools python3-fonttools librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,6 +36,10 @@ fi
 
 prefix="$(bash scripts/web-deps.sh)"
 export TRAIN_RIDE_WEB_PREFIX="$prefix"
+# pkg-config's answers stay in CMake's cache: libraries built anew (a new cache key) need a fresh configure.
+if [ -f build-web/CMakeCache.txt ] && ! grep -qF "SDL2_LIBRARY_DIRS:INTERNAL=$prefix/lib" build-web/CMakeCache.txt; then
+  rm -f build-web/CMakeCache.txt
+fi
 cmake --preset web >/dev/null
 cmake --build --preset web -j "${TRAIN_RIDE_WEB_JOBS:-$(nproc)}"
 for f in build-web/site/train-ride.wasm build-web/site/train-ride.data build-web/site/train-ride.js; do

@@ -1,8 +1,6 @@
-// The browser main loop: emscripten_set_main_loop hands each of the page's animation frames to one pass
-// (events, fixed 1/60 s world steps for the time that passed, drawing), so the page's own thread never
-// blocks. A pass without a step draws nothing (the canvas keeps its picture), unless the canvas changed. The
-// canvas fills the window (the page's CSS sizes it, SDL follows at the device's pixel ratio); mouse and touch
-// reach the world through SdlPointer as in the window build.
+// The browser main loop: emscripten_set_main_loop hands each of the page's animation frames to one pass of
+// the frame loop the window runs too (frame_loop.h), so the page's own thread never blocks. The canvas fills
+// the window (the page's CSS sizes it, SDL follows at the device's pixel ratio).
 #include "app/web/browser_game.h"
 
 #include <SDL.h>
@@ -11,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,12 +21,12 @@
 #include "app/runner.h"
 #include "app/script.h"
 #include "app/web/web_system.h"
+#include "engine/backend/sdl/frame_loop.h"
 #include "engine/backend/sdl/sdl_audio.h"
-#include "engine/backend/sdl/sdl_pointer.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/core/behaviour.h"
-#include "engine/core/frame_pacer.h"
 #include "engine/core/world.h"
+#include "engine/media/text_label.h"
 #include "engine/scene/content.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/services/desktop_consent.h"
@@ -43,10 +42,12 @@ namespace {
 
 // As in the window: a frame waits at most this long for pictures still being rasterised.
 constexpr double kPictureWait = 0.004;
-constexpr int kMaxCatchUpSteps = 5;
-// After a pause this long (a hidden tab gets no frames) the world goes on where it stopped, without catching
-// up.
-constexpr double kLongPause = 0.25;
+// A slow page catches up to a quarter of a second of world time each frame, so that the world keeps real
+// time even when a frame takes that long to draw.
+constexpr int kMaxCatchUpSteps = 15;
+// After a pause this long (the page was frozen, or hidden without the browser saying so) the world goes on
+// where it stopped, without catching up.
+constexpr double kLongPause = 0.5;
 // The page's saves folder: web/pre.js mounts it on IndexedDB and loads it before main runs.
 constexpr const char* kSaveDir = "/data";
 // Where the page keeps the content and the font (packaged into the .data file).
@@ -59,7 +60,8 @@ EM_JS(void, sync_saves_now, (), {
 
 // The page, and its tests, see the game's state in Module.trainRide: "running" from the first frame shown,
 // "finished" when a replay has run all its frames.
-EM_JS(void, publish_state, (const char* state, const char* scene, double steps), {
+EM_JS(void, publish_state, (const char* state, const char* scene, double steps, double frames,
+                            const char* renderer, double step_ms, double draw_ms, double present_ms), {
   var game = Module["trainRide"] || (Module["trainRide"] = {});
   var now = UTF8ToString(state);
   if (now !== "loading" && game.firstFrameMs === undefined) {
@@ -69,6 +71,22 @@ EM_JS(void, publish_state, (const char* state, const char* scene, double steps),
   game.state = now;
   game.scene = UTF8ToString(scene);
   game.steps = steps;
+  game.framesDrawn = frames;
+  game.renderer = UTF8ToString(renderer);
+  game.stepMs = step_ms;
+  game.drawMs = draw_ms;
+  game.presentMs = present_ms;
+});
+
+// Whether the page's WebGL is drawn by the processor (web/pre.js asks while the game downloads).
+EM_JS(int, software_webgl, (), {
+  return Module["trainRide"] && Module["trainRide"].softwareWebgl === false ? 0 : 1;
+});
+// Start-up marks for measuring the load (tests/web/measure.mjs): Module.trainRide.marks[NAME] is the page's
+// clock (ms since navigation) when the game got there.
+EM_JS(void, page_mark, (const char* name), {
+  var game = Module["trainRide"] || (Module["trainRide"] = {});
+  (game.marks = game.marks || {})[UTF8ToString(name)] = performance.now();
 });
 // clang-format on
 
@@ -100,13 +118,11 @@ struct BrowserGame {
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<eng::SdlRenderer> drawer;
-  eng::SdlPointer pointer;
+  std::unique_ptr<eng::FrameLoop> loop;
+  std::string renderer_name;
 
   ParsedScript script;
   size_t next_event = 0;
-  std::optional<eng::FramePacer> pacer;
-  bool focused = true;
   bool finished = false;
 
   int start();
@@ -120,6 +136,7 @@ void log_to_console(const eng::LogLine& line) {
 }
 
 int BrowserGame::start() {
+  page_mark("main");
   replay = options.mode == Options::Mode::Headless;
   options.content_dir = kContentDir;
   if (replay && !options.script.empty()) {
@@ -128,6 +145,7 @@ int BrowserGame::start() {
     if (!script.errors.empty()) return 2;
   }
   if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
+  page_mark("content read");
 
   device_log.set_capture(false);
   device_log.set_sink(log_to_console);
@@ -140,7 +158,18 @@ int BrowserGame::start() {
   log.set_sink(log_to_console);
   for (const eng::Problem& p : content.problems()) log.error(p.text());
 
-  const std::filesystem::path data_dir = options.data_dir.empty() ? kSaveDir : options.data_dir;
+  // A replay comes from the page's address, which anyone can write: without --data-dir it plays against
+  // empty stores in a fresh folder in memory, as the headless runner does, never the player's saves.
+  std::filesystem::path data_dir = options.data_dir;
+  if (data_dir.empty() && replay) {
+    char private_dir[] = "/tmp/replay-XXXXXX";
+    if (!mkdtemp(private_dir)) {
+      std::cerr << "train-ride: cannot make a folder for the replay's stores\n";
+      return 1;
+    }
+    data_dir = private_dir;
+  }
+  if (data_dir.empty()) data_dir = kSaveDir;
   eng::Services& services = world->services();
   if (replay) {
     if (options.platform) scripted_system.set_platform(*options.platform);
@@ -166,6 +195,7 @@ int BrowserGame::start() {
   }
   services.preferences = preferences.get();
   services.saves = saves.get();
+  page_mark("stores and sound open");
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -181,24 +211,35 @@ int BrowserGame::start() {
       SDL_CreateWindow("Train Ride", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                        std::max(1, static_cast<int>(css_width)), std::max(1, static_cast<int>(css_height)),
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  // Where WebGL is drawn by a real graphics card it is kept; else SDL's software renderer draws into the
+  // canvas's own pixels, not through a WebGL texture.
+  const bool software = software_webgl();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (window && !software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     std::cerr << "train-ride: cannot draw on the canvas (" << SDL_GetError() << ")\n";
     return 3;
   }
+  SDL_RendererInfo info;
+  renderer_name = SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "?";
   eng::RenderOptions render;
   render.content_dir = options.content_dir;
   // A replay shows every frame complete, as the headless runner's screenshots are.
   render.picture_wait = replay ? -1 : kPictureWait;
-  drawer = std::make_unique<eng::SdlRenderer>(renderer, log, render);
 
+  page_mark("canvas open");
   content.attach(*world);
   world->load_scene(scene);
+  page_mark("scene built");
   // The page's frames come at the display's rate, and a hidden tab gets none: the first frame steps at once.
-  pacer.emplace(world->clock().frame_time(), kMaxCatchUpSteps);
-  pacer->set_vsync(true);
-  pacer->set_long_gap(kLongPause);
+  eng::FrameLoopOptions loop_options;
+  loop_options.max_catch_up_steps = kMaxCatchUpSteps;
+  loop_options.vsync = true;
+  loop_options.long_gap = kLongPause;
+  loop_options.pointer_input = !replay;
+  loop = std::make_unique<eng::FrameLoop>(*world, window, renderer, render, loop_options);
+  if (replay) loop->set_stepper([this] { return replay_step(); });
   return 0;
 }
 
@@ -224,55 +265,22 @@ bool BrowserGame::replay_step() {
 }
 
 void BrowserGame::frame() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_WINDOWEVENT) {
-      pacer->request_redraw();  // the canvas was resized, shown or focused
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
-        focused = true;
-        world->broadcast_focus(true);
-      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
-        focused = false;
-        world->broadcast_focus(false);
-      }
-    } else if (!replay) {
-      pointer.handle(event, world->input());
-    }
-  }
-
-  int window_w = 0, window_h = 0, pixel_w = 0, pixel_h = 0;
-  SDL_GetWindowSize(window, &window_w, &window_h);
-  SDL_GetRendererOutputSize(renderer, &pixel_w, &pixel_h);
-  pointer.set_sizes(window_w, window_h, pixel_w, pixel_h);
-  if (pixel_w > 0 && pixel_h > 0)
-    world->input().set_screen_size(static_cast<float>(pixel_w), static_cast<float>(pixel_h));
-  pacer->set_screen_size(pixel_w, pixel_h);
-
-  bool draw = false;
-  if (replay) {
-    const bool stepped = replay_step();
-    draw = pacer->take_redraw() || stepped;
-  } else {
-    const eng::FramePass pass = pacer->begin_pass(emscripten_get_now() / 1000.0);
-    for (int i = 0; i < pass.steps; ++i) {
-      world->step();
-      world->input().begin_frame();  // a press is seen by one step only
-    }
-    draw = pass.draw;
-  }
-  if (draw) {
-    drawer->draw(*world, pixel_w, pixel_h);
-    SDL_RenderPresent(renderer);
-  }
+  loop->poll_events();
+  loop->pass();
   publish_state(finished ? "finished" : "running", world->scene_name().c_str(),
-                static_cast<double>(world->clock().frame()));
+                static_cast<double>(world->clock().frame()), static_cast<double>(loop->frames_drawn()),
+                renderer_name.c_str(), loop->step_seconds() * 1000, loop->draw_seconds() * 1000,
+                loop->present_seconds() * 1000);
 }
 
 BrowserGame* the_game = nullptr;
 
 EM_BOOL on_page_hidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+  if (!the_game) return EM_FALSE;
+  // A hidden page gets no frames: sound and time are held here, as the window holds them when minimised.
+  the_game->loop->set_page_hidden(event->hidden);
   // A phone may close a tab in the background without warning: what the preferences hold goes to storage now.
-  if (event->hidden && the_game) the_game->save_preferences();
+  if (event->hidden) the_game->save_preferences();
   return EM_FALSE;
 }
 
@@ -322,7 +330,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_o
   return answer.c_str();
 }
 
-// For the page's tests: opens a link as the game does, through the device's open_url; 1 when it opened.
-extern "C" EMSCRIPTEN_KEEPALIVE int train_ride_open_url(const char* url) {
-  return app::the_game && url && app::the_game->web_system.open_url(url) ? 1 : 0;
+// For the page's tests: the text of the label on the object of this name ("" when there is none), as a
+// player reads it on screen.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_text(const char* name) {
+  static std::string answer;
+  answer.clear();
+  if (!app::the_game || !name) return answer.c_str();
+  if (const eng::Object* object = app::the_game->world->find(name); object && object->text())
+    answer = object->text()->text;
+  return answer.c_str();
 }

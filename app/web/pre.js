@@ -54,7 +54,29 @@
   // Called by the game when the page is hidden or closed, so that nothing waits for a timer.
   Module["trainRideSyncSaves"] = sync;
 
+  // WebGL drawn by the processor (SwiftShader, llvmpipe: a browser without a graphics card, or one that
+  // turned it off) is slower than SDL's own software renderer, which the drawing is tuned for; the game asks
+  // for WebGL only where a graphics card draws it. Asked here, on a canvas of its own (the game's takes one
+  // kind of context only), while the game's files still download. No WebGL at all counts as software too.
+  game.softwareWebgl = true;
+  try {
+    var gl = document.createElement("canvas").getContext("webgl");
+    if (gl) {
+      var info = gl.getExtension("WEBGL_debug_renderer_info");
+      game.webgl = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+      game.softwareWebgl = /swiftshader|llvmpipe|softpipe|software|basic render/i.test(game.webgl);
+      var lose = gl.getExtension("WEBGL_lose_context");
+      if (lose) lose.loseContext();
+    }
+  } catch (e) {}
+
+  var marks = game.marks || (game.marks = {});
+  marks["script run"] = performance.now();
+  Module["monitorRunDependencies"] = function (left) {
+    if (left === 0) marks["files ready"] = performance.now();
+  };
   Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+    marks["wasm ready"] = performance.now();
     if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);

@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/expansion.h"
+#include "engine/scene/json_text.h"
 #include "engine/scene/media_info.h"
 #include "engine/scene/node_reader.h"
 #include "engine/scene/template_cycles.h"
@@ -56,12 +57,14 @@ int json_depth(const json& root) {
   return deepest;
 }
 
+// In blocks, not through a string stream: copying a stream buffer goes a character at a time, which in the
+// browser build (its C++ library built for exceptions) costs a call through JavaScript each.
 bool read_file(const fs::path& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = std::move(buffer).str();
+  out.clear();
+  char block[16384];
+  while (in.read(block, sizeof block) || in.gcount() > 0) out.append(block, static_cast<size_t>(in.gcount()));
   return !in.bad();
 }
 
@@ -227,15 +230,17 @@ bool Content::load(const fs::path& folder) {
 }
 
 void Content::read_sounds(const fs::path& folder) {
-  for (const fs::path& path : list_files(folder, "sounds", ".wav", false)) {
-    const std::string file = relative_name(path, folder);
-    AudioClip& clip = add_clip(path.stem().string(), 0);
-    clip.file = file;
-    std::ifstream in(path, std::ios::binary);
-    const WavInfo info = read_wav_info(in);
-    clip.length = info.length;
-    if (!info.error.empty()) problem(file, clip.name, "", info.error);
-  }
+  // WAV as the sound generator writes them; Ogg Vorbis where a build packed them smaller.
+  for (const char* ext : {".wav", ".ogg"})
+    for (const fs::path& path : list_files(folder, "sounds", ext, false)) {
+      const std::string file = relative_name(path, folder);
+      AudioClip& clip = add_clip(path.stem().string(), 0);
+      clip.file = file;
+      std::ifstream in(path, std::ios::binary);
+      const WavInfo info = path.extension() == ".wav" ? read_wav_info(in) : read_ogg_info(in);
+      clip.length = info.length;
+      if (!info.error.empty()) problem(file, clip.name, "", info.error);
+    }
 }
 
 void Content::read_art(const fs::path& folder) {
@@ -274,23 +279,22 @@ namespace {
 
 // Parses a document; reports malformed JSON with its line and column.
 bool parse(std::string_view text, const std::string& file, json& out, std::vector<Problem>& problems) {
-  try {
-    out = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: <reason>".
-    const size_t column = what.find("column ");
-    const size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
-    const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
-    problems.push_back({file, "", "", "malformed JSON at " + line_column(text, e.byte) + ": " + reason});
-    return false;
-  } catch (const json::exception& e) {
-    // Well-formed text the reader still cannot hold, such as a number past the double range ("1e400").
-    std::string what = e.what();
-    const size_t bracket = what.find("] ");
-    problems.push_back(
-        {file, "", "",
-         "unreadable JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))});
+  if (const std::optional<JsonTextError> error = read_json_text(text, out)) {
+    const std::string& what = error->what;
+    if (error->malformed) {
+      // nlohmann's text reads "[json.exception.parse_error.101] parse error at line 1, column 2: <reason>".
+      const size_t column = what.find("column ");
+      const size_t colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+      const std::string reason = colon == std::string::npos ? what : what.substr(colon + 2);
+      problems.push_back(
+          {file, "", "", "malformed JSON at " + line_column(text, error->byte) + ": " + reason});
+    } else {
+      // Well-formed text the reader still cannot hold, such as a number past the double range ("1e400").
+      const size_t bracket = what.find("] ");
+      problems.push_back(
+          {file, "", "",
+           "unreadable JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2))});
+    }
     return false;
   }
   if (json_depth(out) > kMaxJsonDepth) {

@@ -15,6 +15,8 @@ struct WavInfo {
   std::string error;  // empty when the header was read
 };
 WavInfo read_wav_info(std::istream& in);
+// The same for an Ogg Vorbis file (the web page packs its sounds so); bits is 16, as decoded.
+WavInfo read_ogg_info(std::istream& in);
 
 // The world size of an SVG picture: its root's width and height at 100 pixels per world unit, 1 x 1 where the
 // root gives none.

@@ -1,16 +1,21 @@
 // The game's web page in Debian's headless Chromium: it loads, a tap on START starts the ride, sound plays,
 // the saves outlive a reload, and a replayed headless run looks as the native runner's golden picture.
 import assert from "node:assert/strict";
-import { readFile } from "node:fs/promises";
+import { execFile } from "node:child_process";
+import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 import { chromium } from "playwright-core";
 import { serve } from "./serve.mjs";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const site = process.env.TRAIN_RIDE_WEB_SITE || path.join(repo, "build-web/site");
 const chromiumPath = process.env.TRAIN_RIDE_CHROMIUM || "/usr/bin/chromium";
+const native = process.env.TRAIN_RIDE_NATIVE_BINARY || path.join(repo, "build/train-ride");
+const run = promisify(execFile);
 // As tests/app/golden_image_test.cpp: under 0.5 % of pixels may differ by more than 24 levels.
 const GOLDEN_TOLERANCE = 24;
 const GOLDEN_SHARE = 0.005;
@@ -76,19 +81,41 @@ function compare(page, a, b, tolerance) {
   );
 }
 
-test("a replayed headless run draws the ride as the native golden pictures", async (t) => {
-  for (const lang of ["en", "ja"]) {
+// The native runner's screenshot of the same run, for screens no golden picture keeps.
+async function nativeShot(args, script) {
+  const dir = await mkdtemp(path.join(os.tmpdir(), "train-ride-page-"));
+  try {
+    await writeFile(path.join(dir, "script.txt"), script.replace(/;/g, "\n"));
+    const shot = path.join(dir, "shot.png");
+    await run(native, [...args.split(" "), "--script", path.join(dir, "script.txt"), "--screenshot", shot],
+              { env: { ...process.env, TRAIN_RIDE_NO_AUDIO: "1" }, maxBuffer: 64 * 1024 * 1024 });
+    return await readFile(shot);
+  } finally {
+    await rm(dir, { recursive: true, force: true });
+  }
+}
+
+test("a replayed headless run draws as the native runner does, words included", async (t) => {
+  // The same runs as the golden test (seed, date, language, frames, the tap on the daily popup's close), and
+  // the English how-to popup, whose lines show the Latin face's widths.
+  const ride = (lang) => `--headless --frames 240 --seed 3 --scene MainScene --today 2026-12-23 --lang ${lang}`;
+  const cases = [
+    { name: "ride en", args: ride("en"), script: "10 tap name=CloseBtn", golden: "ride_en.png" },
+    { name: "ride ja", args: ride("ja"), script: "10 tap name=CloseBtn", golden: "ride_ja.png" },
+    { name: "how-to en", args: ride("en").replace("240", "200"),
+      script: "10 tap name=CloseBtn;60 tap class=howtoBtnScript" },
+  ];
+  for (const c of cases) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
-    // The same run as the golden test: seed, date, language, frames and the tap on the daily popup's close.
-    const args = `--headless --frames 240 --seed 3 --scene MainScene --today 2026-12-23 --lang ${lang} --data-dir /tmp/replay`;
-    const { page, errors } = await open(context, `?args=${encodeURIComponent(args)}&script=${encodeURIComponent("10 tap name=CloseBtn")}`);
+    const { page, errors } = await open(context, `?args=${encodeURIComponent(c.args)}&script=${encodeURIComponent(c.script)}`);
     await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.state === "finished");
     const shot = await page.screenshot({ type: "png" });
-    const golden = await readFile(path.join(repo, "tests/app/golden", `ride_${lang}.png`));
-    const result = await compare(page, shot, golden, GOLDEN_TOLERANCE);
-    t.diagnostic(`${lang}: ${JSON.stringify(result)}`);
-    assert.equal(result.size, undefined, `${lang}: ${result.size}`);
-    assert.ok(result.share < GOLDEN_SHARE, `${lang}: ${(result.share * 100).toFixed(2)} % of pixels differ by more than ${GOLDEN_TOLERANCE}`);
+    const expected = c.golden ? await readFile(path.join(repo, "tests/app/golden", c.golden))
+                              : await nativeShot(c.args, c.script);
+    const result = await compare(page, shot, expected, GOLDEN_TOLERANCE);
+    t.diagnostic(`${c.name}: ${JSON.stringify(result)}`);
+    assert.equal(result.size, undefined, `${c.name}: ${result.size}`);
+    assert.ok(result.share < GOLDEN_SHARE, `${c.name}: ${(result.share * 100).toFixed(2)} % of pixels differ by more than ${GOLDEN_TOLERANCE}`);
     assert.deepEqual(errors, []);
     await context.close();
   }
@@ -143,6 +170,13 @@ test("a tap on START starts the ride with sound, and the saves outlive a reload"
   assert.ok(logs.includes("1回目0"), "the first launch was not seen as the first");
   assert.ok(logs.some((l) => /^起動回数1ハート数\d+$/.test(l)), "no hearts on the first launch");
   await waitFor(page, () => Module.trainRide.savesSynced > 0 && !Module.trainRide.savesPending, null, 10000);
+  // A replay from an address anyone can write plays against stores of its own: it is a first launch, and it
+  // leaves the player's saves as they were.
+  const replay = await open(context, `?args=${encodeURIComponent("--headless --scene MainScene --today 2099-01-01 --frames 60")}`);
+  await waitFor(replay.page, () => window.Module && Module.trainRide && Module.trainRide.state === "finished");
+  assert.ok(replay.logs.includes("1回目だにゃー"), "the replay saw the player's saves");
+  assert.equal((await game(replay.page)).savesSynced, 0, "the replay wrote to the player's saves");
+  await replay.page.close();
   const reloaded = logs.length;
   await page.reload();
   await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
@@ -159,21 +193,216 @@ test("a tap on START starts the ride with sound, and the saves outlive a reload"
   await context.close();
 });
 
-test("links open in a new tab, and only web links open", async () => {
+test("links open in a new tab only through the parental gate, and the page exports no way around it", async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, locale: "en-US" });
+  // The outside world answers from here: the test needs no connection.
+  const outside = [];
+  await context.route((url) => url.hostname !== "127.0.0.1", (route) => {
+    outside.push(route.request().url());
+    route.fulfill({ status: 200, contentType: "text/html", body: "<p>outside</p>" });
+  });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  assert.equal(await page.evaluate(() => typeof Module._train_ride_open_url), "undefined");
+  const tap = async (target) => {
+    await waitFor(page, (t) => Module.ccall("train_ride_locate", "string", ["string"], [t]) !== "", target, 10000);
+    const [x, y] = (await locate(page, target)).split(" ").map(Number);
+    await page.mouse.click(x, y);
+  };
+  const text = (name) => page.evaluate((n) => Module.ccall("train_ride_text", "string", ["string"], [n]), name);
+  const WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                 "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"];
+  // The gate asks a sum in words ("What is seven plus four?") with three answers in figures.
+  const answers = async () => {
+    await waitFor(page, () => Module.ccall("train_ride_text", "string", ["string"], ["Question"]) !== "", null, 10000);
+    const [, a, b] = (await text("Question")).match(/what is (\w+) plus (\w+)\?/i);
+    const right = WORDS.indexOf(a.toLowerCase()) + WORDS.indexOf(b.toLowerCase());
+    const shown = [await text("Answer0"), await text("Answer1"), await text("Answer2")].map(Number);
+    assert.equal(shown.filter((n) => n === right).length, 1, `${await text("Question")}: ${shown}`);
+    return { right: `Answer${shown.indexOf(right)}`, wrong: `Answer${shown.findIndex((n) => n !== right)}` };
+  };
+  await tap("SettingsBtn");
+  // A wrong answer closes the gate and opens nothing.
+  await tap("PrivacyBtn");
+  const first = await answers();
+  const nothing = context.waitForEvent("page", { timeout: 1500 }).catch(() => null);
+  await tap(first.wrong);
+  assert.equal(await nothing, null, "a wrong answer opened a page");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["Question"]) === "", null, 5000);
+  // The right one opens the privacy policy in a new tab.
+  await tap("PrivacyBtn");
+  const second = await answers();
+  const opened = context.waitForEvent("page", { timeout: 10000 }).catch(() => null);
+  await tap(second.right);
+  const tab = await opened;
+  assert.ok(tab, "no answer of the gate opened the link");
+  await tab.waitForURL(/^https:\/\//, { timeout: 10000 });
+  assert.ok(outside.includes(tab.url()), `${tab.url()} was not asked for`);
+  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
+  assert.equal(context.pages().length, 2);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a second visit starts from the cache, offline too", async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
   const { page, errors } = await open(context);
-  await waitFor(page, () => Module.trainRide && Module.trainRide.state === "running");
-  const openLink = (url) => page.evaluate((u) => Module.ccall("train_ride_open_url", "number", ["string"], [u]), url);
-  await page.mouse.click(5, 5);  // the browser lets a page open tabs after a tap
-  const target = `${base}link-target.html`;
-  const [tab, opened] = await Promise.all([context.waitForEvent("page"), openLink(target)]);
-  assert.equal(opened, 1);
-  await tab.waitForLoadState("commit");
-  assert.equal(tab.url(), target);
-  assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
-  for (const refused of ["javascript:alert(1)", "market://details?id=x", "file:///etc/passwd", "https://"])
-    assert.equal(await openLink(refused), 0, refused);
-  assert.equal(context.pages().length, 2);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  // The service worker takes over once it has cached every file of the build.
+  await waitFor(page, () => navigator.serviceWorker.controller !== null, null, 30000);
+  await context.setOffline(true);
+  await page.reload();
+  await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a new build served replaces the cached one", async () => {
+  // A copy of the site, so that the test can serve a "new build" of it.
+  const dir = await mkdtemp(path.join(os.tmpdir(), "train-ride-site-"));
+  await cp(site, dir, { recursive: true });
+  const copy = await serve(dir, 0);
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  try {
+    const page = await context.newPage();
+    await page.goto(`http://127.0.0.1:${copy.address().port}/`);
+    await waitFor(page, () => navigator.serviceWorker.controller !== null, null, 30000);
+    const caches = () => page.evaluate(() => caches.keys());
+    const [old] = await caches();
+    assert.match(old, /^train-ride-[0-9a-f]{16}$/);
+    // The new build: another page, and the service worker named for it.
+    const html = await readFile(path.join(dir, "index.html"), "utf8");
+    await writeFile(path.join(dir, "index.html"), html.replace("</body>", "<p id=\"next-build\"></p></body>"));
+    const sw = await readFile(path.join(dir, "sw.js"), "utf8");
+    await writeFile(path.join(dir, "sw.js"), sw.replace(old, "train-ride-0000000000000001"));
+    await page.reload();
+    // The browser looks for a new service worker as the page loads; the new one takes over once it has
+    // cached the new build, and drops the old build's cache.
+    let now = await caches();
+    for (let tries = 0; tries < 150 && !(now.length === 1 && now[0] === "train-ride-0000000000000001"); tries++) {
+      await page.waitForTimeout(200);
+      now = await caches();
+    }
+    assert.deepEqual(now, ["train-ride-0000000000000001"]);
+    await page.reload();
+    await waitFor(page, () => document.getElementById("next-build") !== null, null, 10000);
+    await waitFor(page, () => window.Module && Module.trainRide && Module.trainRide.scene === "TitleScene");
+  } finally {
+    await context.close();
+    copy.close();
+    await rm(dir, { recursive: true, force: true });
+  }
+});
+
+test("two fingers at once: one holds the lever while the other taps the train", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: true });
+  const { page, errors } = await open(context);
+  const where = async (target) => {
+    await waitFor(page, (n) => Module.ccall("train_ride_locate", "string", ["string"], [n]) !== "", target, 20000);
+    return (await locate(page, target)).split(" ").map(Number);
+  };
+  const touchTap = async (target) => {
+    const [x, y] = await where(target);
+    await page.touchscreen.tap(x, y);
+  };
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await where("StartBtnScript");
+  const soundBefore = await page.evaluate(() => Module.SDL2?.audioContext?.state);
+  await touchTap("StartBtnScript");  // the first touch lets sound start
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  const soundAfter = await page.evaluate(() => Module.SDL2.audioContext.state);
+  // Headless Chromium lets sound start without a gesture: "before" is for the log only.
+  t.diagnostic(`sound before the first touch: ${soundBefore}; after: ${soundAfter}`);
+  assert.equal(soundAfter, "running");
+  await touchTap("CloseBtn");
+  await page.waitForTimeout(500);
+  await touchTap("ModeSwitch");  // lever mode: the lever drives the train
+  await page.waitForTimeout(500);
+
+  // The browser's own touch input, two points at once.
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map(([x, y], id) => ({ x, y, id })),
+  });
+  const [lx, ly] = await where("Lever");
+  const [tx, ty] = await where("densha_start");  // the train's origin is at its wheels; its body is above
+  await touch("touchStart", [[lx, ly]]);
+  for (let dy = 10; dy <= 80; dy += 10) {
+    await touch("touchMove", [[lx, ly + dy]]);
+    await page.waitForTimeout(30);
+  }
+  const leverHeld = (await where("Lever"))[1];
+  // While the first finger rests on the lever, a second taps the train: it hops (up on screen, a smaller y).
+  await page.evaluate(() => {
+    window.testTrainTop = Infinity;
+    const end = performance.now() + 800;
+    const sample = () => {
+      const at = Module.ccall("train_ride_locate", "string", ["string"], ["densha_start"]);
+      if (at) window.testTrainTop = Math.min(window.testTrainTop, Number(at.split(" ")[1]));
+      if (performance.now() < end) requestAnimationFrame(sample);
+    };
+    sample();
+  });
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [
+    { x: lx, y: ly + 80, id: 0 }, { x: tx, y: ty - 50, id: 1 }] });
+  await page.waitForTimeout(60);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: lx, y: ly + 80, id: 0 }] });
+  await page.waitForTimeout(900);
+  const top = await page.evaluate(() => window.testTrainTop);
+  const leverAfter = (await where("Lever"))[1];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  t.diagnostic(`lever ${ly.toFixed(1)} -> ${leverHeld.toFixed(1)} -> ${leverAfter.toFixed(1)}; train ${ty.toFixed(1)}, highest ${top.toFixed(1)}`);
+  assert.ok(leverHeld > ly + 5, `the lever did not follow the first finger (${ly} -> ${leverHeld})`);
+  assert.ok(Math.abs(leverAfter - leverHeld) < 1, "the second finger moved the lever");
+  assert.ok(top < ty - 1, `the train did not hop under the second finger (${ty} -> ${top})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a hidden page holds its sound and its time, and goes on where it stopped", async (t) => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  const { page, errors } = await open(context);
+  await waitFor(page, () => Module.trainRide && Module.trainRide.scene === "TitleScene");
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["StartBtnScript"]) !== "");
+  const [x, y] = (await locate(page, "StartBtnScript")).split(" ").map(Number);
+  await page.mouse.click(x, y);
+  await waitFor(page, () => Module.trainRide.scene === "MainScene", null, 20000);
+  await page.evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    const fill = node.onaudioprocess;
+    Module.testPeak = 0;
+    node.onaudioprocess = (e) => {
+      fill(e);
+      for (let c = 0; c < e.outputBuffer.numberOfChannels; c++)
+        for (const s of e.outputBuffer.getChannelData(c)) Module.testPeak = Math.max(Module.testPeak, Math.abs(s));
+    };
+  });
+  // The ride's road sound runs while the page shows.
+  await page.waitForTimeout(1000);
+  const shownPeak = await page.evaluate(() => Module.testPeak);
+  // Headless Chromium never hides a page: the page is told it is hidden as a browser tells it.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  await page.waitForTimeout(300);  // what the mixer had handed out before plays out
+  const stepsHidden = (await game(page)).steps;
+  await page.evaluate(() => { Module.testPeak = 0; });
+  await page.waitForTimeout(1000);
+  const hiddenPeak = await page.evaluate(() => Module.testPeak);
+  const stepsStill = (await game(page)).steps;
+  await setHidden(false);
+  await page.waitForTimeout(500);
+  const stepsBack = (await game(page)).steps;
+  t.diagnostic(`peak shown ${shownPeak.toFixed(4)}, hidden ${hiddenPeak.toFixed(4)}; steps ${stepsHidden} -> ${stepsStill} hidden, ${stepsBack} 0.5 s after`);
+  assert.ok(shownPeak >= 1e-3, `no sound while shown (peak ${shownPeak})`);
+  assert.ok(hiddenPeak < 1e-4, `sound while hidden (peak ${hiddenPeak})`);
+  assert.equal(stepsStill, stepsHidden, "the world stepped while hidden");
+  // Back, the world goes on from where it stopped: no catch-up for the second away.
+  assert.ok(stepsBack > stepsStill && stepsBack - stepsStill <= 45, `${stepsBack - stepsStill} steps in 0.5 s after coming back`);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -14,6 +14,9 @@ const TYPES = {
   ".data": "application/octet-stream",
   ".json": "application/json",
   ".png": "image/png",
+  ".svg": "image/svg+xml",
+  ".ico": "image/x-icon",
+  ".webmanifest": "application/manifest+json",
 };
 
 export function serve(siteDir, port = 0) {

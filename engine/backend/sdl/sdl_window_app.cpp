@@ -1,7 +1,6 @@
-// The SDL2 window backend. It implements: a resizable window (F11 fullscreen; fullscreen from the start on
-// phones), vsync'd drawing of the world through SdlRenderer, a fixed world frame time with one frame drawn
-// per world step (FramePacer; without vsync the loop sleeps until the next step is due), mouse and touch as
-// the one pointer (touches are not also seen as mouse clicks), and window focus as the world's focus events.
+// The SDL2 window backend: a resizable window (fullscreen from the start on phones) with a vsync'd renderer,
+// and the frame loop (frame_loop.h) run in it: without vsync the loop sleeps until the next step is due,
+// and while minimised or in the background it waits for SDL's next event.
 #include "engine/backend/sdl/sdl_window_app.h"
 
 #include <SDL.h>
@@ -15,14 +14,11 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/backend/sdl/sdl_pointer.h"
+#include "engine/backend/sdl/frame_loop.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/backend/sdl/window_icon.h"
-#include "engine/backend/sdl/window_keys.h"
-#include "engine/core/frame_pacer.h"
 #include "engine/core/startup_trace.h"
 #include "engine/core/world.h"
-#include "engine/system/allocator_tuning.h"
 
 namespace eng {
 
@@ -141,121 +137,35 @@ int run_window(World& world, const WindowOptions& options) {
 int run_window(World& world, const WindowOptions& options, GameWindow& window) {
   if (window.failure()) return window.failure();
   GameWindow::Screen& screen = *window.screen_;
-  const bool vsynced = screen.vsynced;
 
   RenderOptions render;
   render.content_dir = options.content_dir;
   render.background = options.background;
   render.picture_wait = kPictureWait;
-  SdlRenderer drawer(screen.renderer, world.log(), render);
+  FrameLoopOptions loop_options;
+  loop_options.max_catch_up_steps = options.max_catch_up_steps;
+  loop_options.vsync = screen.vsynced;
+  loop_options.max_frames = options.max_frames;
+  FrameLoop loop(world, screen.window, screen.renderer, render, loop_options);
   startup_mark("fonts open");
-  SdlPointer pointer;
 
-  // Seconds on the high-resolution counter since the window opened.
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 opened = SDL_GetPerformanceCounter();
-  auto seconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - opened) / frequency; };
-
-  FramePacer pacer(world.clock().frame_time(), options.max_catch_up_steps);
-  pacer.set_vsync(vsynced);
-  bool focused = true;
-  bool paused = false;
-  uint64_t steps_run = 0;
-  uint64_t frames_drawn = 0;
-
-  for (bool running = true; running;) {
-    const bool was_paused = paused;
+  while (loop.running()) {
+    // While minimised or in the background nothing is drawn or stepped: wait for the next event, and handle
+    // it here (put back in the queue, it would sit behind the end mark of the next poll and never be seen).
     SDL_Event event;
-    // While minimised or in the background nothing is drawn or stepped: wait for the next event.
-    if (paused && SDL_WaitEvent(&event)) SDL_PushEvent(&event);
-    const double start = seconds();
-    while (SDL_PollEvent(&event)) {
-      switch (event.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_KEYDOWN:
-          handle_window_key(event.key, screen.window, world.services());
-          break;
-        case SDL_WINDOWEVENT:
-          // Shown, exposed, resized, focus: the picture may be lost or show what changed.
-          pacer.request_redraw();
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
-            focused = true;
-            if (world.services().audio) world.services().audio->set_paused(false);
-            world.broadcast_focus(true);
-          } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
-            focused = false;
-            if (world.services().audio) world.services().audio->set_paused(true);
-            world.broadcast_focus(false);
-          } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-            paused = true;
-          } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
-            paused = false;
-          }
-          break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-          pacer.request_redraw();
-          break;
-        case SDL_APP_WILLENTERBACKGROUND:
-          paused = true;
-          if (world.services().audio) world.services().audio->set_paused(true);
-          break;
-        case SDL_APP_DIDENTERFOREGROUND:
-          paused = false;
-          if (world.services().audio && focused) world.services().audio->set_paused(false);
-          break;
-        default:
-          pointer.handle(event, world.input());
-          break;
-      }
-    }
-    // No catch-up for the time spent away, and a fresh picture on coming back.
-    if (paused || was_paused) {
-      pacer.skip_time(seconds());
-      pacer.request_redraw();
-    }
-    if (paused) continue;
-
-    int window_w = 0, window_h = 0, pixel_w = 0, pixel_h = 0;
-    SDL_GetWindowSize(screen.window, &window_w, &window_h);
-    SDL_GetRendererOutputSize(screen.renderer, &pixel_w, &pixel_h);
-    pointer.set_sizes(window_w, window_h, pixel_w, pixel_h);
-    if (pixel_w > 0 && pixel_h > 0)
-      world.input().set_screen_size(static_cast<float>(pixel_w), static_cast<float>(pixel_h));
-    pacer.set_screen_size(pixel_w, pixel_h);
-
-    // The input polled above reaches the first of these steps, and the frame drawn right after shows it.
-    const FramePass pass = pacer.begin_pass(seconds());
-    for (int i = 0; i < pass.steps && running; ++i) {
-      world.step();
-      world.input().begin_frame();  // a press is seen by one step only
-      ++steps_run;
-      if (options.max_frames && steps_run >= options.max_frames) running = false;
-    }
-    // An unchanged world is not drawn again: a frame is drawn after a step or when the picture was lost.
-    if (pass.draw) {
-      drawer.draw(world, pixel_w, pixel_h);
-      if (frames_drawn == 0) startup_mark("first frame drawn");
-      SDL_RenderPresent(screen.renderer);
-      if (frames_drawn == 0) {
-        startup_mark("first frame presented");
-        tune_allocator_for_play();
-      }
-      ++frames_drawn;
-      pacer.presented(seconds() - start);
-    }
-    if (running) {
-      const double now = seconds();
-      sleep_until(seconds, now + pacer.sleep_time(now, pass.draw));
+    if (loop.away() && SDL_WaitEvent(&event)) loop.handle(event);
+    loop.poll_events();
+    loop.pass();
+    if (loop.running() && !loop.away()) {
+      const double now = loop.seconds();
+      sleep_until([&] { return loop.seconds(); }, now + loop.sleep_time());
     }
   }
   // What the loop did, for measuring it: a frame drawn per world step is the goal.
   char said[160];
   std::snprintf(said, sizeof said, "window: %llu world steps and %llu frames drawn in %.1f s",
-                static_cast<unsigned long long>(steps_run), static_cast<unsigned long long>(frames_drawn),
-                seconds());
+                static_cast<unsigned long long>(loop.steps_run()),
+                static_cast<unsigned long long>(loop.frames_drawn()), loop.seconds());
   world.log().info(said);
   return 0;
 }
