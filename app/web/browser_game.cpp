@@ -225,8 +225,10 @@ int BrowserGame::start() {
   renderer_name = SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "?";
   eng::RenderOptions render;
   render.content_dir = options.content_dir;
-  // A replay shows every frame complete, as the headless runner's screenshots are.
+  // A replay shows every frame complete and at the half-octave steps, as the headless runner's screenshots
+  // are.
   render.picture_wait = replay ? -1 : kPictureWait;
+  if (replay) render.exact_after = -1;
 
   page_mark("canvas open");
   content.attach(*world);

@@ -210,35 +210,52 @@ test("links open in a new tab only through the parental gate, and the page expor
     await page.mouse.click(x, y);
   };
   const text = (name) => page.evaluate((n) => Module.ccall("train_ride_text", "string", ["string"], [n]), name);
-  const WORDS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
-                 "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"];
-  // The gate asks a sum in words ("What is seven plus four?") with three answers in figures.
-  const answers = async () => {
+  const ONES = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven",
+                "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"];
+  const TENS = ["", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"];
+  const number = (words) => {
+    const [tens, ones] = words.toLowerCase().split("-");
+    return TENS.includes(tens) ? 10 * TENS.indexOf(tens) + (ones ? ONES.indexOf(ones) : 0) : ONES.indexOf(tens);
+  };
+  // The gate asks a sum in words ("What is twenty-four plus seven?"), answered in figures on its key pad.
+  const sum = async () => {
     await waitFor(page, () => Module.ccall("train_ride_text", "string", ["string"], ["Question"]) !== "", null, 10000);
-    const [, a, b] = (await text("Question")).match(/what is (\w+) plus (\w+)\?/i);
-    const right = WORDS.indexOf(a.toLowerCase()) + WORDS.indexOf(b.toLowerCase());
-    const shown = [await text("Answer0"), await text("Answer1"), await text("Answer2")].map(Number);
-    assert.equal(shown.filter((n) => n === right).length, 1, `${await text("Question")}: ${shown}`);
-    return { right: `Answer${shown.indexOf(right)}`, wrong: `Answer${shown.findIndex((n) => n !== right)}` };
+    const question = await text("Question");
+    const [, a, b] = question.match(/what is ([\w-]+) plus ([\w-]+)\?/i);
+    const right = number(a) + number(b);
+    assert.ok(right >= 10 && right <= 99, question);
+    return right;
+  };
+  // One key at a time: a key counts once the entry shows it (two clicks in one frame would be one tap).
+  const type = async (answer) => {
+    const digits = String(answer);
+    for (let i = 0; i < digits.length; ++i) {
+      await tap(`Key${digits[i]}`);
+      await waitFor(page, (n) => (Module.ccall("train_ride_text", "string", ["string"], ["Entry"]).match(/\d/g) || []).length === n,
+                    i + 1, 5000);
+    }
+    await tap("OkBtn");
   };
   await tap("SettingsBtn");
-  // A wrong answer closes the gate and opens nothing.
+  // The right answer opens the privacy policy in a new tab.
   await tap("PrivacyBtn");
-  const first = await answers();
-  const nothing = context.waitForEvent("page", { timeout: 1500 }).catch(() => null);
-  await tap(first.wrong);
-  assert.equal(await nothing, null, "a wrong answer opened a page");
-  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["Question"]) === "", null, 5000);
-  // The right one opens the privacy policy in a new tab.
-  await tap("PrivacyBtn");
-  const second = await answers();
   const opened = context.waitForEvent("page", { timeout: 10000 }).catch(() => null);
-  await tap(second.right);
+  await type(await sum());
   const tab = await opened;
-  assert.ok(tab, "no answer of the gate opened the link");
+  assert.ok(tab, "the right answer of the gate did not open the link");
   await tab.waitForURL(/^https:\/\//, { timeout: 10000 });
   assert.ok(outside.includes(tab.url()), `${tab.url()} was not asked for`);
   assert.equal(await tab.evaluate(() => window.opener), null, "the new tab can reach back into the game");
+  // A wrong answer closes the gate and opens nothing. The link closed the menu: it is opened again, with the
+  // game's page in front.
+  await page.bringToFront();
+  await waitFor(page, () => Module.ccall("train_ride_locate", "string", ["string"], ["PrivacyBtn"]) === "", null, 5000);
+  await tap("SettingsBtn");
+  await tap("PrivacyBtn");
+  const right = await sum();
+  const nothing = context.waitForEvent("page", { timeout: 1500 }).catch(() => null);
+  await type(right === 99 ? 98 : right + 1);
+  assert.equal(await nothing, null, "a wrong answer opened a page");
   assert.equal(context.pages().length, 2);
   assert.deepEqual(errors, []);
   await context.close();

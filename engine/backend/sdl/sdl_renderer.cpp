@@ -346,7 +346,7 @@ void SdlRenderer::plan(Item& item) {
   const float size = std::max(std::fabs(sx), std::fabs(sy));
   const bool uniform = std::fabs(std::fabs(sx) - std::fabs(sy)) <= 1e-4f * size;
   const int steady = continued && was.size == size ? std::min(was.steady + 1, 1 << 20) : 0;
-  const bool exact = uniform && steady >= options_.exact_after;
+  const bool exact = uniform && options_.exact_after >= 0 && steady >= options_.exact_after;
   const float raster = exact ? std::clamp(size, 1.0f / 32.0f, 8.0f) : raster_scale(size);
   int picture_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * raster));
   int picture_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * raster));

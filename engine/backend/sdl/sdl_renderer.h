@@ -35,7 +35,8 @@ struct RenderOptions {
   // pixels are the same either way.
   bool skip_hidden = true;
   // Frames a sprite's size must hold before its picture is rasterised at exactly that size (until then, and
-  // while it changes, at the nearest half-octave step, stretched); 0: always at its exact size.
+  // while it changes, at the nearest half-octave step, stretched); 0: always at its exact size; below 0:
+  // never, as a screenshot of a headless run (drawn without the frames before it) always shows.
   int exact_after = 4;
 };
 
