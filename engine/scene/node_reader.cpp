@@ -263,6 +263,7 @@ struct Values {
   bool read(const json& v, const std::string& key, bool& out) { return boolean(v, key, out); }
   bool read(const json& v, const std::string& key, std::string& out) { return text(v, key, out); }
   bool read(const json& v, const std::string& key, Color& out) { return color(v, key, out); }
+  bool read(const json& v, const std::string& key, Vec3& out) { return vec(v, key, out); }
   bool wrong(const std::string& key, const std::string& expected, const json& found) {
     problem(key, "expected " + expected + ", found " + json_kind(found));
     return false;
@@ -294,7 +295,7 @@ struct KeyReader {
   void (*read)(ComponentKey<Component>&);
 };
 
-// A property read as it is written: a number, whole number, true or false, string or colour.
+// A property read as it is written: a number, whole number, true or false, string, colour or vector.
 template <auto member, class Component>
 void plain(ComponentKey<Component>& k) {
   k.values.read(k.value, k.key, k.out.*member);
@@ -356,6 +357,28 @@ const KeyReader<AudioSpec> kAudioKeys[] = {
     {"volume", plain<&AudioSpec::volume>},
     {"loop", plain<&AudioSpec::loop>},
     {"play_on_awake", plain<&AudioSpec::play_on_awake>},
+};
+
+// Read once every node and its behaviours are (bind_taps).
+void bound_later(ComponentKey<TapSpec>&) {}
+
+const KeyReader<TapSpec> kTapKeys[] = {
+    {"size",
+     [](ComponentKey<TapSpec>& k) {
+       Vec3 size{k.out.width, k.out.height, 0};
+       if (!k.values.vec(k.value, k.key, size)) return;
+       if (k.value.size() != 2) {
+         k.problem("expected [width, height]");
+         return;
+       }
+       k.out.width = size.x;
+       k.out.height = size.y;
+     }},
+    {"offset", plain<&TapSpec::offset>},
+    {"target", bound_later},
+    {"class", bound_later},
+    {"method", bound_later},
+    {"arg", bound_later},
 };
 
 }  // namespace
@@ -451,32 +474,8 @@ void NodeReader::read_anchor(int node, const json& j, Vec3& out) {
 }
 
 void NodeReader::read_tap(int node, const json& j) {
-  if (!j.is_object()) {
-    problem(node, "tap", "expected an object, found " + json_kind(j));
-    return;
-  }
-  TapSpec t;
-  Values values{[this, node](std::string key, std::string message) { problem(node, "tap." + key, message); }};
-  for (const auto& [key, v] : j.items()) {
-    if (key == "size") {
-      Vec3 size{t.width, t.height, 0};
-      if (!values.vec(v, key, size)) continue;
-      if (v.size() != 2) {
-        problem(node, "tap.size", "expected [width, height]");
-        continue;
-      }
-      t.width = size.x;
-      t.height = size.y;
-    } else if (key == "offset") {
-      values.vec(v, key, t.offset);
-    } else if (key == "target" || key == "class" || key == "method" || key == "arg") {
-      // Bound once every node and its behaviours are read.
-    } else {
-      problem(node, "tap." + key, "unknown key");
-    }
-  }
-  prefab_->nodes[static_cast<size_t>(node)].tap = t;
-  taps_[static_cast<size_t>(node)] = &j;
+  read_component(node, "tap", j, kTapKeys, prefab_->nodes[static_cast<size_t>(node)].tap);
+  if (j.is_object()) taps_[static_cast<size_t>(node)] = &j;
 }
 
 void NodeReader::read_behaviours(int node, const json& j) {

@@ -41,7 +41,7 @@ class NodeReader {
   void collect(const nlohmann::json& j, int parent, int depth);
   void read_body(int node);
   void read_anchor(int node, const nlohmann::json& j, Vec3& out);
-  // A sprite, text or audio object, through its table of keys (node_reader.cpp).
+  // A sprite, text, audio or tap object, through its table of keys (node_reader.cpp).
   template <class Component, class Keys>
   void read_component(int node, const std::string& name, const nlohmann::json& j, const Keys& keys,
                       std::optional<Component>& out);
