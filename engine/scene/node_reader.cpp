@@ -270,10 +270,6 @@ struct Values {
   }
 };
 
-}  // namespace
-
-namespace {
-
 // One key of a component's object, while it is read: the value, the component being filled in, and the
 // content that names are looked up in. Problems are reported at "component.key".
 template <class Component>
@@ -297,7 +293,7 @@ struct KeyReader {
 
 // A property read as it is written: a number, whole number, true or false, string, colour or vector.
 template <auto member, class Component>
-void plain(ComponentKey<Component>& k) {
+void as_written(ComponentKey<Component>& k) {
   k.values.read(k.value, k.key, k.out.*member);
 }
 
@@ -309,17 +305,17 @@ const KeyReader<SpriteSpec> kSpriteKeys[] = {
        k.out.image = k.content.image(name);
        if (!k.out.image) k.problem("no image named \"" + name + "\"");
      }},
-    {"color", plain<&SpriteSpec::color>},
-    {"flip_x", plain<&SpriteSpec::flip_x>},
-    {"flip_y", plain<&SpriteSpec::flip_y>},
-    {"order", plain<&SpriteSpec::order>},
+    {"color", as_written<&SpriteSpec::color>},
+    {"flip_x", as_written<&SpriteSpec::flip_x>},
+    {"flip_y", as_written<&SpriteSpec::flip_y>},
+    {"order", as_written<&SpriteSpec::order>},
 };
 
 const KeyReader<TextSpec> kTextKeys[] = {
-    {"text", plain<&TextSpec::text>},
-    {"rich", plain<&TextSpec::rich>},
-    {"size", plain<&TextSpec::size>},
-    {"color", plain<&TextSpec::color>},
+    {"text", as_written<&TextSpec::text>},
+    {"rich", as_written<&TextSpec::rich>},
+    {"size", as_written<&TextSpec::size>},
+    {"color", as_written<&TextSpec::color>},
     {"box",
      [](ComponentKey<TextSpec>& k) {
        Vec3 box;
@@ -354,12 +350,12 @@ const KeyReader<AudioSpec> kAudioKeys[] = {
        k.out.clip = k.content.clip(name);
        if (!k.out.clip) k.problem("no clip named \"" + name + "\"");
      }},
-    {"volume", plain<&AudioSpec::volume>},
-    {"loop", plain<&AudioSpec::loop>},
-    {"play_on_awake", plain<&AudioSpec::play_on_awake>},
+    {"volume", as_written<&AudioSpec::volume>},
+    {"loop", as_written<&AudioSpec::loop>},
+    {"play_on_awake", as_written<&AudioSpec::play_on_awake>},
 };
 
-// Read once every node and its behaviours are (bind_taps).
+// The binding's keys, read by bind_taps once every node and its behaviours are.
 void bound_later(ComponentKey<TapSpec>&) {}
 
 const KeyReader<TapSpec> kTapKeys[] = {
@@ -374,7 +370,7 @@ const KeyReader<TapSpec> kTapKeys[] = {
        k.out.width = size.x;
        k.out.height = size.y;
      }},
-    {"offset", plain<&TapSpec::offset>},
+    {"offset", as_written<&TapSpec::offset>},
     {"target", bound_later},
     {"class", bound_later},
     {"method", bound_later},
