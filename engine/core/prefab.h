@@ -7,36 +7,19 @@
 
 #include "engine/core/math.h"
 #include "engine/core/registry.h"
-#include "engine/media/color.h"
+#include "engine/media/audio.h"
+#include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
 
 namespace eng {
 
 struct AnimController;
-struct AudioClip;
-struct Image;
 
-struct SpriteSpec {
-  const Image* image = nullptr;
-  Color color;
-  bool flip_x = false;
-  bool flip_y = false;
-  int order = 0;
-};
-
-struct TextSpec {
-  std::string text;
-  bool rich = false;
-  float size = 0.5f;
-  Color color{0.2f, 0.2f, 0.2f, 1};
-  TextAlign align = TextAlign::Center;
-  float box_width = 0, box_height = 0;
-};
-
-struct AudioSpec {
-  const AudioClip* clip = nullptr;
-  float volume = 1;
-  bool loop = false;
+// A stored sprite, label or audio source is the component's own data: each property is declared once, in the
+// component, and instantiation copies it whole.
+using SpriteSpec = Sprite;
+using TextSpec = TextLabel;
+struct AudioSpec : AudioSettings {
   bool play_on_awake = false;
 };
 

@@ -166,30 +166,10 @@ class World::Instantiation final : public ObjectResolver {
       o.anchor_ = n.anchor;
       o.on_top_ = n.on_top;
       o.fills_view_ = n.fill_view;
-      if (n.sprite) {
-        Sprite& s = o.add_sprite();
-        s.image = n.sprite->image;
-        s.color = n.sprite->color;
-        s.flip_x = n.sprite->flip_x;
-        s.flip_y = n.sprite->flip_y;
-        s.order = n.sprite->order;
-      }
-      if (n.text) {
-        TextLabel& t = o.add_text();
-        t.text = n.text->text;
-        t.rich = n.text->rich;
-        t.size = n.text->size;
-        t.color = n.text->color;
-        t.align = n.text->align;
-        t.box_width = n.text->box_width;
-        t.box_height = n.text->box_height;
-      }
-      if (n.audio) {
-        AudioSource& a = o.add_audio();
-        a.clip = n.audio->clip;
-        a.volume = n.audio->volume;
-        a.loop = n.audio->loop;
-      }
+      if (n.sprite) o.add_sprite() = *n.sprite;
+      if (n.text) o.add_text() = *n.text;
+      // The source's voice and object stay its own.
+      if (n.audio) static_cast<AudioSettings&>(o.add_audio()) = *n.audio;
       if (n.animator) o.add_animator().set_controller(n.animator);
       if (n.tap) {
         TapTarget& t = o.add_tap_target();

@@ -33,13 +33,16 @@ class AudioOut {
   bool muted_ = false;
 };
 
-// An object's audio source: plays one-shot clips over each other, or its own clip (looping or not).
-class AudioSource {
- public:
+// An audio source's own clip and how it plays: what a stored object holds, and what the source is built from.
+struct AudioSettings {
   const AudioClip* clip = nullptr;
   float volume = 1;
   bool loop = false;
+};
 
+// An object's audio source: plays one-shot clips over each other, or its own clip (looping or not).
+class AudioSource : public AudioSettings {
+ public:
   void play_one_shot(const AudioClip* shot, float volume_scale = 1);
   void play();
   void stop();

@@ -84,7 +84,8 @@ class Content {
   void read_scene(std::string_view json, const std::string& file);
   void read_templates(std::string_view json, const std::string& file);
   void read_controllers(std::string_view json, const std::string& file);
-  // Second pass: builds every document read since the last call, then checks what the behaviours require.
+  // Second pass: builds every document read since the last call, then checks what the behaviours require
+  // (the checks below, in content_checks.cpp).
   void build();
   void check_requirements(const Prefab& prefab, bool is_template);
   // Reports each partner (see PartnerRequirement) that a class the scene can hold looks up and the scene

@@ -257,13 +257,154 @@ struct Values {
         Color{json_float(v[0]), json_float(v[1]), json_float(v[2]), v.size() == 4 ? json_float(v[3]) : 1.0f};
     return true;
   }
+  // The reader for the kind of `out`, for properties read as they are written.
+  bool read(const json& v, const std::string& key, float& out) { return number(v, key, out); }
+  bool read(const json& v, const std::string& key, int& out) { return integer(v, key, out); }
+  bool read(const json& v, const std::string& key, bool& out) { return boolean(v, key, out); }
+  bool read(const json& v, const std::string& key, std::string& out) { return text(v, key, out); }
+  bool read(const json& v, const std::string& key, Color& out) { return color(v, key, out); }
+  bool read(const json& v, const std::string& key, Vec3& out) { return vec(v, key, out); }
   bool wrong(const std::string& key, const std::string& expected, const json& found) {
     problem(key, "expected " + expected + ", found " + json_kind(found));
     return false;
   }
 };
 
+// One key of a component's object, while it is read: the value, the component being filled in, and the
+// content that names are looked up in. Problems are reported at "component.key".
+template <class Component>
+struct ComponentKey {
+  const json& value;
+  const std::string& key;
+  Values& values;
+  Component& out;
+  const Content& content;
+
+  void problem(std::string message) { values.problem(key, std::move(message)); }
+};
+
+// A component's keys: each reads its value into the component. A property added to a component is read by
+// adding its entry here.
+template <class Component>
+struct KeyReader {
+  const char* key;
+  void (*read)(ComponentKey<Component>&);
+};
+
+// A property read as it is written: a number, whole number, true or false, string, colour or vector.
+template <auto member, class Component>
+void as_written(ComponentKey<Component>& k) {
+  k.values.read(k.value, k.key, k.out.*member);
+}
+
+const KeyReader<SpriteSpec> kSpriteKeys[] = {
+    {"image",
+     [](ComponentKey<SpriteSpec>& k) {
+       std::string name;
+       if (!k.values.text(k.value, k.key, name)) return;
+       k.out.image = k.content.image(name);
+       if (!k.out.image) k.problem("no image named \"" + name + "\"");
+     }},
+    {"color", as_written<&SpriteSpec::color>},
+    {"flip_x", as_written<&SpriteSpec::flip_x>},
+    {"flip_y", as_written<&SpriteSpec::flip_y>},
+    {"order", as_written<&SpriteSpec::order>},
+};
+
+const KeyReader<TextSpec> kTextKeys[] = {
+    {"text", as_written<&TextSpec::text>},
+    {"rich", as_written<&TextSpec::rich>},
+    {"size", as_written<&TextSpec::size>},
+    {"color", as_written<&TextSpec::color>},
+    {"box",
+     [](ComponentKey<TextSpec>& k) {
+       Vec3 box;
+       if (!k.values.vec(k.value, k.key, box)) return;
+       if (box.x <= 0 || box.y < 0) {
+         k.problem("expected a width above 0 and a height of 0 or more");
+         return;
+       }
+       k.out.box_width = box.x;
+       k.out.box_height = box.y;
+     }},
+    {"align",
+     [](ComponentKey<TextSpec>& k) {
+       static const std::pair<const char*, TextAlign> kAligns[] = {
+           {"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}};
+       std::string align;
+       if (!k.values.text(k.value, k.key, align)) return;
+       for (const auto& [name, value] : kAligns)
+         if (align == name) {
+           k.out.align = value;
+           return;
+         }
+       k.problem("expected \"left\", \"center\" or \"right\", found \"" + align + "\"");
+     }},
+};
+
+const KeyReader<AudioSpec> kAudioKeys[] = {
+    {"clip",
+     [](ComponentKey<AudioSpec>& k) {
+       std::string name;
+       if (!k.values.text(k.value, k.key, name)) return;
+       k.out.clip = k.content.clip(name);
+       if (!k.out.clip) k.problem("no clip named \"" + name + "\"");
+     }},
+    {"volume", as_written<&AudioSpec::volume>},
+    {"loop", as_written<&AudioSpec::loop>},
+    {"play_on_awake", as_written<&AudioSpec::play_on_awake>},
+};
+
+// The binding's keys, read by bind_taps once every node and its behaviours are.
+void bound_later(ComponentKey<TapSpec>&) {}
+
+const KeyReader<TapSpec> kTapKeys[] = {
+    {"size",
+     [](ComponentKey<TapSpec>& k) {
+       Vec3 size{k.out.width, k.out.height, 0};
+       if (!k.values.vec(k.value, k.key, size)) return;
+       if (k.value.size() != 2) {
+         k.problem("expected [width, height]");
+         return;
+       }
+       k.out.width = size.x;
+       k.out.height = size.y;
+     }},
+    {"offset", as_written<&TapSpec::offset>},
+    {"target", bound_later},
+    {"class", bound_later},
+    {"method", bound_later},
+    {"arg", bound_later},
+};
+
 }  // namespace
+
+// A component's object, read key by key through its table; the component is kept even when some keys were
+// wrong, with those left as they were.
+template <class Component, class Keys>
+void NodeReader::read_component(int node, const std::string& name, const json& j, const Keys& keys,
+                                std::optional<Component>& out) {
+  if (!j.is_object()) {
+    problem(node, name, "expected an object, found " + json_kind(j));
+    return;
+  }
+  Component c;
+  Values values{[this, node, &name](std::string key, std::string message) {
+    problem(node, name + "." + key, message);
+  }};
+  for (const auto& [key, v] : j.items()) {
+    const KeyReader<Component>* reader = nullptr;
+    for (const KeyReader<Component>& entry : keys)
+      if (key == entry.key) reader = &entry;
+    if (!reader) {
+      problem(node, name + "." + key, "unknown key");
+      continue;
+    }
+    ComponentKey<Component> at{v, key, values, c, content_};
+    reader->read(at);
+  }
+  out = std::move(c);
+}
 
 void NodeReader::read_body(int node) {
   const json& j = *items_[static_cast<size_t>(node)].json;
@@ -290,11 +431,11 @@ void NodeReader::read_body(int node) {
     } else if (key == "fill_view") {
       values.boolean(v, key, n.fill_view);
     } else if (key == "sprite") {
-      read_sprite(node, v);
+      read_component(node, key, v, kSpriteKeys, n.sprite);
     } else if (key == "text") {
-      read_text(node, v);
+      read_component(node, key, v, kTextKeys, n.text);
     } else if (key == "audio") {
-      read_audio(node, v);
+      read_component(node, key, v, kAudioKeys, n.audio);
     } else if (key == "animator") {
       std::string name;
       if (!values.text(v, key, name)) continue;
@@ -328,133 +469,9 @@ void NodeReader::read_anchor(int node, const json& j, Vec3& out) {
               (j.is_string() ? "\"" + j.get<std::string>() + "\"" : json_kind(j)));
 }
 
-void NodeReader::read_sprite(int node, const json& j) {
-  if (!j.is_object()) {
-    problem(node, "sprite", "expected an object, found " + json_kind(j));
-    return;
-  }
-  SpriteSpec s;
-  Values values{
-      [this, node](std::string key, std::string message) { problem(node, "sprite." + key, message); }};
-  for (const auto& [key, v] : j.items()) {
-    if (key == "image") {
-      std::string name;
-      if (!values.text(v, key, name)) continue;
-      s.image = content_.image(name);
-      if (!s.image) problem(node, "sprite.image", "no image named \"" + name + "\"");
-    } else if (key == "color") {
-      values.color(v, key, s.color);
-    } else if (key == "flip_x") {
-      values.boolean(v, key, s.flip_x);
-    } else if (key == "flip_y") {
-      values.boolean(v, key, s.flip_y);
-    } else if (key == "order") {
-      values.integer(v, key, s.order);
-    } else {
-      problem(node, "sprite." + key, "unknown key");
-    }
-  }
-  prefab_->nodes[static_cast<size_t>(node)].sprite = s;
-}
-
-void NodeReader::read_text(int node, const json& j) {
-  if (!j.is_object()) {
-    problem(node, "text", "expected an object, found " + json_kind(j));
-    return;
-  }
-  TextSpec t;
-  Values values{
-      [this, node](std::string key, std::string message) { problem(node, "text." + key, message); }};
-  for (const auto& [key, v] : j.items()) {
-    if (key == "text") {
-      values.text(v, key, t.text);
-    } else if (key == "rich") {
-      values.boolean(v, key, t.rich);
-    } else if (key == "size") {
-      values.number(v, key, t.size);
-    } else if (key == "color") {
-      values.color(v, key, t.color);
-    } else if (key == "box") {
-      Vec3 box;
-      if (!values.vec(v, key, box)) continue;
-      if (box.x <= 0 || box.y < 0) {
-        problem(node, "text.box", "expected a width above 0 and a height of 0 or more");
-        continue;
-      }
-      t.box_width = box.x;
-      t.box_height = box.y;
-    } else if (key == "align") {
-      std::string align;
-      if (!values.text(v, key, align)) continue;
-      if (align == "left")
-        t.align = TextAlign::Left;
-      else if (align == "center")
-        t.align = TextAlign::Center;
-      else if (align == "right")
-        t.align = TextAlign::Right;
-      else
-        problem(node, "text.align", "expected \"left\", \"center\" or \"right\", found \"" + align + "\"");
-    } else {
-      problem(node, "text." + key, "unknown key");
-    }
-  }
-  prefab_->nodes[static_cast<size_t>(node)].text = t;
-}
-
-void NodeReader::read_audio(int node, const json& j) {
-  if (!j.is_object()) {
-    problem(node, "audio", "expected an object, found " + json_kind(j));
-    return;
-  }
-  AudioSpec a;
-  Values values{
-      [this, node](std::string key, std::string message) { problem(node, "audio." + key, message); }};
-  for (const auto& [key, v] : j.items()) {
-    if (key == "clip") {
-      std::string name;
-      if (!values.text(v, key, name)) continue;
-      a.clip = content_.clip(name);
-      if (!a.clip) problem(node, "audio.clip", "no clip named \"" + name + "\"");
-    } else if (key == "volume") {
-      values.number(v, key, a.volume);
-    } else if (key == "loop") {
-      values.boolean(v, key, a.loop);
-    } else if (key == "play_on_awake") {
-      values.boolean(v, key, a.play_on_awake);
-    } else {
-      problem(node, "audio." + key, "unknown key");
-    }
-  }
-  prefab_->nodes[static_cast<size_t>(node)].audio = a;
-}
-
 void NodeReader::read_tap(int node, const json& j) {
-  if (!j.is_object()) {
-    problem(node, "tap", "expected an object, found " + json_kind(j));
-    return;
-  }
-  TapSpec t;
-  Values values{[this, node](std::string key, std::string message) { problem(node, "tap." + key, message); }};
-  for (const auto& [key, v] : j.items()) {
-    if (key == "size") {
-      Vec3 size{t.width, t.height, 0};
-      if (!values.vec(v, key, size)) continue;
-      if (v.size() != 2) {
-        problem(node, "tap.size", "expected [width, height]");
-        continue;
-      }
-      t.width = size.x;
-      t.height = size.y;
-    } else if (key == "offset") {
-      values.vec(v, key, t.offset);
-    } else if (key == "target" || key == "class" || key == "method" || key == "arg") {
-      // Bound once every node and its behaviours are read.
-    } else {
-      problem(node, "tap." + key, "unknown key");
-    }
-  }
-  prefab_->nodes[static_cast<size_t>(node)].tap = t;
-  taps_[static_cast<size_t>(node)] = &j;
+  read_component(node, "tap", j, kTapKeys, prefab_->nodes[static_cast<size_t>(node)].tap);
+  if (j.is_object()) taps_[static_cast<size_t>(node)] = &j;
 }
 
 void NodeReader::read_behaviours(int node, const json& j) {

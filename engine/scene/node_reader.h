@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,10 @@ class NodeReader {
   void collect(const nlohmann::json& j, int parent, int depth);
   void read_body(int node);
   void read_anchor(int node, const nlohmann::json& j, Vec3& out);
-  void read_sprite(int node, const nlohmann::json& j);
-  void read_text(int node, const nlohmann::json& j);
-  void read_audio(int node, const nlohmann::json& j);
+  // A sprite, text, audio or tap object, through its table of keys (node_reader.cpp).
+  template <class Component, class Keys>
+  void read_component(int node, const std::string& name, const nlohmann::json& j, const Keys& keys,
+                      std::optional<Component>& out);
   void read_tap(int node, const nlohmann::json& j);
   void read_behaviours(int node, const nlohmann::json& j);
   bool field_value(const FieldInfo& field, const nlohmann::json& v, int node, const std::string& label,
