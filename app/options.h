@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/store/date.h"
@@ -61,6 +62,9 @@ ParsedOptions parse_options(const std::vector<std::string>& args);
 // The smallest and largest headless screen side in pixels.
 inline constexpr int kMinScreenSide = 64;
 inline constexpr int kMaxScreenSide = 8192;
+
+// Every option's name, in the order the usage lists them ("-h" is --help too).
+std::vector<std::string_view> option_names();
 
 // The usage text printed by --help and after a bad command line.
 const char* usage();

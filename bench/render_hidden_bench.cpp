@@ -59,39 +59,14 @@ std::unique_ptr<Ride> ride_with_popups(int popups, bool skip_hidden, int width =
 }
 
 // One frame's calls with SDL alone, as a program without the engine would make them: the clear, when the
-// frame had one, then the copies.
+// frame had one, then the copies, each sent by the renderer's own call (so the replay sends what it sends).
 void replay(SDL_Renderer* renderer, const std::vector<Call>& calls, bool clear) {
   if (clear) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
-  for (const Call& c : calls) {
-    if (c.picture) SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(c.texture, c.a);
-    if (c.picture) SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    const SDL_Rect src{c.sx, c.sy, c.sw, c.sh};
-    const SDL_Rect* from = c.sw > 0 ? &src : nullptr;
-    const auto flip = static_cast<SDL_RendererFlip>(c.flip);
-    const SDL_Rect dst{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
-                       static_cast<int>(c.h)};
-    const SDL_FRect fdst{c.x, c.y, c.w, c.h};
-    const SDL_FPoint pivot{c.pivot_x, c.pivot_y};
-    switch (c.kind) {
-      case Call::kCopy:
-        SDL_RenderCopy(renderer, c.texture, from, &dst);
-        break;
-      case Call::kCopyEx:
-        SDL_RenderCopyEx(renderer, c.texture, from, &dst, c.angle, nullptr, flip);
-        break;
-      case Call::kCopyF:
-        SDL_RenderCopyF(renderer, c.texture, from, &fdst);
-        break;
-      case Call::kCopyExF:
-        SDL_RenderCopyExF(renderer, c.texture, from, &fdst, c.angle, c.centred ? nullptr : &pivot, flip);
-        break;
-    }
-  }
+  for (const Call& c : calls) eng::SdlRenderer::send_call(renderer, c);
   SDL_RenderFlush(renderer);
 }
 

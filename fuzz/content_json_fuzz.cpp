@@ -10,41 +10,17 @@
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/scene/content.h"
+#include "tests/support/every_field_probe.h"
 
 namespace {
 
 // A behaviour with a field of every type the registry knows, so that field values are read too.
-struct FuzzProbe : eng::Behaviour {
-  int count = 0;
-  float speed = 0;
-  bool flag = false;
-  std::string caption;
-  const eng::Prefab* car = nullptr;
-  std::vector<const eng::Prefab*> trains;
-  eng::Object* panel = nullptr;
-  std::vector<eng::Object*> others;
-  const eng::AudioClip* horn = nullptr;
-  std::vector<const eng::AudioClip*> sounds;
-  const eng::Image* picture = nullptr;
-  std::vector<const eng::Image*> pictures;
-  eng::TextLabel* label = nullptr;
+struct FuzzProbe : test::EveryFieldProbe {
   void onClickAct(int) {}
   void Poke() {}
 };
 REGISTER_BEHAVIOUR(FuzzProbe) {
-  c.field("count", &FuzzProbe::count)
-      .field("speed", &FuzzProbe::speed)
-      .field("flag", &FuzzProbe::flag)
-      .field("caption", &FuzzProbe::caption)
-      .field("car", &FuzzProbe::car)
-      .field("trains", &FuzzProbe::trains)
-      .field("panel", &FuzzProbe::panel)
-      .field("others", &FuzzProbe::others)
-      .field("horn", &FuzzProbe::horn)
-      .field("sounds", &FuzzProbe::sounds)
-      .field("picture", &FuzzProbe::picture)
-      .field("pictures", &FuzzProbe::pictures)
-      .field("label", &FuzzProbe::label)
+  test::every_field(c)
       .method("onClickAct", &FuzzProbe::onClickAct)
       .method("Poke", &FuzzProbe::Poke)
       .require_min_size("trains", 2)

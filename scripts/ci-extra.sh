@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # CI beyond the README's test command (run after it, on its release build): the format of every tracked C++
-# file, the shipped content's check, the whole suite under the sanitizers, and the fuzz harnesses (every
-# saved crash input replayed, then a short fixed number of runs each).
+# file, the shipped content's check, the whole suite under the sanitizers, every target built with clang (built,
+# not run: the suite runs on the gcc builds), and the fuzz harnesses (every saved crash input replayed, then a
+# short fixed number of runs each).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh ci
@@ -24,6 +25,10 @@ step "the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
+
+step "every target with clang (a compile check)"
+cmake --preset clang >/dev/null
+cmake --build --preset clang
 
 step "fuzz harnesses"
 cmake --preset fuzz >/dev/null

@@ -22,6 +22,11 @@ constexpr StoreLayout kPreferenceLayout{
 constexpr const char* kPreferenceInt = "int";
 constexpr const char* kPreferenceText = "text";
 
+StoredValue stored_preference(const PreferenceStore::Value& value) {
+  if (const int* i = std::get_if<int>(&value)) return {kPreferenceInt, int64_t{*i}};
+  return {kPreferenceText, std::get<std::string>(value)};
+}
+
 }  // namespace
 
 struct PreferenceStore::Disk {
@@ -149,16 +154,7 @@ void PreferenceStore::Save() {
   for (auto it = pending_.begin(); !bad && it != pending_.end(); ++it) {
     const auto& [key, value] = *it;
     SqliteStatement& stmt = value ? disk_->upsert : disk_->remove;
-    stmt.bind(1, key);
-    if (value) {
-      if (const int* i = std::get_if<int>(&*value)) {
-        stmt.bind(2, kPreferenceInt);
-        stmt.bind(3, int64_t{*i});
-      } else {
-        stmt.bind(2, kPreferenceText);
-        stmt.bind(3, std::get<std::string>(*value));
-      }
-    }
+    bind_row(stmt, key, value ? std::optional(stored_preference(*value)) : std::nullopt);
     bad = stmt.step() != SQLITE_DONE && failed();
     stmt.reset();
   }

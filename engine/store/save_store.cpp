@@ -24,6 +24,12 @@ constexpr const char* kSavedInt = "int";
 constexpr const char* kSavedBool = "bool";
 constexpr const char* kSavedDate = "date";
 
+StoredValue stored_save(const SaveStore::Value& value) {
+  if (const int* i = std::get_if<int>(&value)) return {kSavedInt, int64_t{*i}};
+  if (const bool* b = std::get_if<bool>(&value)) return {kSavedBool, int64_t{*b ? 1 : 0}};
+  return {kSavedDate, to_iso(std::get<Date>(value))};
+}
+
 // What an SQL column holds, for the log line about a row that cannot be read.
 std::string column_kind(int column) {
   switch (column) {
@@ -178,19 +184,7 @@ void SaveStore::write(const std::string& key, std::optional<Value> value) {
   if (!disk_) return;
 
   SqliteStatement& stmt = value ? disk_->upsert : disk_->remove;
-  stmt.bind(1, key);
-  if (value) {
-    if (const int* i = std::get_if<int>(&*value)) {
-      stmt.bind(2, kSavedInt);
-      stmt.bind(3, int64_t{*i});
-    } else if (const bool* b = std::get_if<bool>(&*value)) {
-      stmt.bind(2, kSavedBool);
-      stmt.bind(3, int64_t{*b ? 1 : 0});
-    } else {
-      stmt.bind(2, kSavedDate);
-      stmt.bind(3, to_iso(std::get<Date>(*value)));
-    }
-  }
+  bind_row(stmt, key, value ? std::optional(stored_save(*value)) : std::nullopt);
   // Outside a transaction the statement commits on its own; synchronous=FULL syncs the log before it returns.
   const bool ok = stmt.step() == SQLITE_DONE;
   const std::string reason = ok ? std::string() : disk_->db->error_text();

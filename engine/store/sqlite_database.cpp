@@ -321,6 +321,13 @@ fs::path SqliteDatabase::keep_copy(std::string& error) const {
   return {};
 }
 
+void bind_row(SqliteStatement& stmt, std::string_view key, const std::optional<StoredValue>& value) {
+  stmt.bind(1, key);
+  if (!value) return;
+  stmt.bind(2, value->type);
+  std::visit([&stmt](const auto& column) { stmt.bind(3, column); }, value->column);
+}
+
 bool SqliteDatabase::set_aside_unreadable(const std::vector<UnreadableRow>& rows, size_t readable,
                                           SqliteStatement& remove, std::string_view store_name, Log& log) {
   std::string line = std::string(store_name) + ": " + path_.string() +

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace eng {
@@ -19,6 +22,16 @@ struct UnreadableRow {
   std::string key;
   std::string reason;  // "an int holding text"
 };
+
+// A value as a store's row keeps it: the type's name and the value column (a whole number or text).
+struct StoredValue {
+  std::string_view type;
+  std::variant<int64_t, std::string> column;
+};
+
+// Binds a store's row statement, laid out (key, type, value): the key, and for a write its value's two
+// columns; a removal (no value) takes the key alone.
+void bind_row(SqliteStatement& stmt, std::string_view key, const std::optional<StoredValue>& value);
 
 // What a store keeps in its file: the names used in log lines and the one table it needs.
 struct StoreLayout {

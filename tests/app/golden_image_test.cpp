@@ -19,30 +19,16 @@
 #include "engine/core/world.h"
 #include "engine/services/desktop_ads.h"
 #include "engine/system/scripted_system.h"
+#include "tests/support/rgba_picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-};
+using Picture = test::RgbaPicture;
 
 Picture load_picture(const fs::path& file) {
-  Picture p;
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return p;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  p.width = rgba->w;
-  p.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    p.rgba.insert(p.rgba.end(), row, row + rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return p;
+  return test::load_rgba(file);
 }
 
 // Share of pixels whose colour differs by more than `tolerance` in some channel.

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/state_dump.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ struct GameRun {
   Strings lines;  // standard output
   Strings links;  // the "link" events: "URL" ("URL (not opened)" when the device could not)
   json state;     // --dump-state
-  bool has_tag(const std::string& tag) const {
-    for (const json& o : state["objects"])
-      if (o["tag"] == tag) return true;
-    return false;
-  }
+  bool has_tag(const std::string& tag) const { return !test::with_tag(state, tag).empty(); }
   bool logged(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }

@@ -2,10 +2,57 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 namespace {
 
 app::ParsedOptions parse(std::vector<std::string> args) {
   return app::parse_options(args);
+}
+
+std::set<std::string> option_names_in(const std::string& text) {
+  static const std::regex option("--[a-z][a-z-]*");
+  std::set<std::string> names;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+    names.insert(it->str());
+  return names;
+}
+
+std::set<std::string> table_names() {
+  std::set<std::string> names;
+  for (std::string_view name : app::option_names()) names.emplace(name);
+  return names;
+}
+
+// The README's block of the runner's command lines, from the section's first ```sh to its closing fence.
+std::string readme_runner_block() {
+  std::ifstream in(std::filesystem::path(TRAIN_RIDE_SOURCE_DIR) / "README.md");
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string readme = all.str();
+  const size_t section = readme.find("## The headless runner");
+  const size_t open = readme.find("```sh\n", section);
+  const size_t close = readme.find("```", open + 6);
+  if (section == std::string::npos || open == std::string::npos || close == std::string::npos) return {};
+  return readme.substr(open, close - open);
+}
+
+TEST(Options, TheUsageAndTheReadmeListTheOptionsOfTheTable) {
+  const std::set<std::string> table = table_names();
+  ASSERT_TRUE(table.contains("--headless"));
+  EXPECT_EQ(option_names_in(app::usage()), table);
+  // The README shows --help and --version with the window game; its runner block shows every other option.
+  std::set<std::string> runner = table;
+  runner.erase("--help");
+  runner.erase("--version");
+  const std::string block = readme_runner_block();
+  ASSERT_FALSE(block.empty()) << "no ```sh block under \"## The headless runner\" in README.md";
+  EXPECT_EQ(option_names_in(block), runner);
 }
 
 TEST(Options, ReadsAHeadlessRun) {

@@ -11,8 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/state_dump.h"
 
 namespace {
+
+using test::named;
+using test::with_tag;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -44,17 +48,6 @@ class RealContent : public testing::Test {
     return r;
   }
 
-  static std::vector<json> with_tag(const json& state, const std::string& tag) {
-    std::vector<json> out;
-    for (const auto& o : state["objects"])
-      if (o["tag"] == tag) out.push_back(o);
-    return out;
-  }
-  static json named(const json& state, const std::string& name) {
-    for (const auto& o : state["objects"])
-      if (o["name"] == name) return o;
-    return json();
-  }
   static bool has_line(const Run& r, const std::string& line) {
     return std::find(r.lines.begin(), r.lines.end(), line) != r.lines.end();
   }

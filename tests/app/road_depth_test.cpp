@@ -25,6 +25,7 @@
 #include "game/traffic/work_Script.h"
 #include "tests/app/shipped_content.h"
 #include "tests/support/fake_device.h"
+#include "tests/support/rgba_picture.h"
 
 namespace {
 
@@ -58,24 +59,16 @@ float lowest_painted(const fs::path& file) {
     const size_t at = text.find("height=\"");
     return at == std::string::npos ? 0 : std::stoi(text.substr(at + 8));
   }();
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, root_w / 2, root_h / 2);
-  SDL_RWclose(rw);
-  if (!raw) return -1;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
+  const test::RgbaPicture s = test::rasterise_svg(text, root_w / 2, root_h / 2);
+  if (s.empty()) return -1;
   int lowest = -1;
-  for (int y = s->h - 1; y >= 0 && lowest < 0; --y) {
-    const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x)
-      if (row[x * 4 + 3] > 8) {
+  for (int y = s.height - 1; y >= 0 && lowest < 0; --y)
+    for (int x = 0; x < s.width; ++x)
+      if (s.at(x, y)[3] > 8) {
         lowest = y;
         break;
       }
-  }
-  const float fraction = static_cast<float>(lowest + 1) / static_cast<float>(s->h);
-  SDL_FreeSurface(s);
-  return fraction;
+  return static_cast<float>(lowest + 1) / static_cast<float>(s.height);
 }
 
 struct Lane {

@@ -10,8 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/state_dump.h"
 
 namespace {
+
+using test::at_path;
+using test::with_tag;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -42,18 +46,6 @@ class RoadTraffic : public testing::Test {
     std::ifstream state(dump);
     r.state = json::parse(state, nullptr, false);
     return r;
-  }
-
-  static std::vector<json> with_tag(const json& state, const std::string& tag) {
-    std::vector<json> out;
-    for (const auto& o : state["objects"])
-      if (o["tag"] == tag) out.push_back(o);
-    return out;
-  }
-  static json at_path(const json& state, const std::string& path) {
-    for (const auto& o : state["objects"])
-      if (o["path"] == path) return o;
-    return json();
   }
 
   test::TempDir scratch_;  // removed with everything in it after the test

@@ -25,6 +25,7 @@
 #include "engine/scene/content.h"
 #include "tests/app/shipped_content.h"
 #include "tests/support/fake_device.h"
+#include "tests/support/rgba_picture.h"
 
 namespace {
 
@@ -33,10 +34,8 @@ constexpr float kPiece = 31.97f;
 // Where the art puts the main rail's top and the overhead wire.
 constexpr float kRailTop = -0.3f, kWire = 1.03f;
 
-struct Shot {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-  int at(int x, int y, int c) const { return rgb[(static_cast<size_t>(y) * width + x) * 3 + c]; }
+struct Shot : test::RgbaPicture {
+  int at(int x, int y, int c) const { return RgbaPicture::at(x, y)[c]; }
   int diff(int x0, int y0, int x1, int y1) const {
     int d = 0;
     for (int c = 0; c < 3; ++c) d += std::abs(at(x0, y0, c) - at(x1, y1, c));
@@ -45,19 +44,7 @@ struct Shot {
 };
 
 Shot load_shot(const fs::path& file) {
-  Shot s;
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return s;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
-  s.width = rgb->w;
-  s.height = rgb->h;
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch;
-    s.rgb.insert(s.rgb.end(), row, row + rgb->w * 3);
-  }
-  SDL_FreeSurface(rgb);
-  return s;
+  return Shot{test::load_rgba(file)};
 }
 
 // The ride's landscape alone: everything else is hidden, so nothing drives across the joins.

@@ -111,7 +111,9 @@ std::string stop_request() {
 
 void add_bus_and_taxi(std::vector<ArtPiece>& out) {
   for (size_t i = 0; i < bus_kinds().size(); ++i) {
-    const auto& [about, look] = bus_kinds()[i];
+    // A plain reference, not a structured binding: the drawing lambda keeps it (the table is static).
+    const char* about = bus_kinds()[i].first;
+    const BusLook& look = bus_kinds()[i].second;
     out.push_back({"bus/bus_" + two_digits(static_cast<int>(i)), about, [&look] {
                      return road_picture(kBusHeight, kBusScale, {0, look.len, -look.h - 2}, true,
                                          [&look](Svg& s) { draw_bus(s, look); });

@@ -141,8 +141,10 @@ const BlendFacts& blend_facts() {
   return facts;
 }
 
+}  // namespace
+
 // The calls of one copy, as SDL takes them.
-void send_call(SDL_Renderer* renderer, const SdlRenderer::Call& c) {
+void SdlRenderer::send_call(SDL_Renderer* renderer, const Call& c) {
   if (c.picture) SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(c.texture, c.a);
   if (c.picture) SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -165,8 +167,6 @@ void send_call(SDL_Renderer* renderer, const SdlRenderer::Call& c) {
   else
     SDL_RenderCopyExF(renderer, c.texture, from, &dst, c.angle, c.centred ? nullptr : &pivot, flip);
 }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Log& log, RenderOptions options)
     : renderer_(renderer),

@@ -97,6 +97,8 @@ class SdlRenderer {
   };
   // The calls of the last frame, in order, after the clear (if it was cleared: see FrameStats).
   const std::vector<Call>& last_calls() const { return calls_; }
+  // Hands one copy to SDL, as every frame does (a benchmark's bare replay sends the same).
+  static void send_call(SDL_Renderer* renderer, const Call& call);
 
   using Box = Cover::Box;  // screen pixels
   size_t cached_textures() const { return images_.size() + texts_.size(); }

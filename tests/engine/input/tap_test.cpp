@@ -61,6 +61,35 @@ TEST(Tap, ReachesAnObjectOnlyAfterItsStartHasRun) {
   EXPECT_EQ(hopper.home, 5);
 }
 
+TEST(Tap, AHandlerFindsEveryObjectMadeTheFrameBeforeStartedNotOnlyTheTappedOne) {
+  eng::World world;
+  auto& maker = world.create_object("maker").add<HopperMaker>();
+  // A plain handler on another object that reads what the hopper's start set up.
+  std::vector<float> seen;
+  eng::Object& bell = world.create_object("bell");
+  bell.add_tap_target().bind([&] { seen.push_back(maker.made->get<Hopper>()->home); });
+  world.step();  // the maker makes the hopper; the bell is not the hopper, so no tap starts it
+  ASSERT_NE(maker.made, nullptr);
+  world.queue_tap(bell);
+  world.step();  // the frame's starts run before its taps
+  EXPECT_EQ(seen, (std::vector<float>{2}));
+}
+
+TEST(Tap, StartsTheObjectWhoseHandlerItCallsBeforeTheHandlerRuns) {
+  eng::World world;
+  eng::Object& keeper = world.create_object("keeper");
+  keeper.set_local_position({0, 3, 0});
+  Hopper& hopper = keeper.add<Hopper>();
+  // The lever has no behaviour of its own: its tap calls the keeper's handler.
+  eng::Object& lever = world.create_object("lever");
+  lever.add_tap_target().bind(hopper, *hopper.class_info()->method("OnTap"));
+  EXPECT_TRUE(world.tap(lever));  // both made this frame, neither started yet
+  EXPECT_EQ(hopper.seen, (std::vector<float>{3}));
+  keeper.set_local_position({0, 4, 0});
+  world.step();  // started once, not again
+  EXPECT_EQ(hopper.home, 3);
+}
+
 class TapOrder : public ::testing::Test {
  protected:
   // A tappable box at the origin, 2 units wide, recording its name when tapped.

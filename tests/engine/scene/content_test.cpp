@@ -15,44 +15,18 @@
 #include "engine/input/tap_target.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
+#include "tests/support/every_field_probe.h"
 
 namespace {
 
 // A behaviour with a field of every type the registry knows.
-struct SceneProbe : eng::Behaviour {
-  int count = 0;
-  float speed = 0;
-  bool flag = false;
-  std::string caption;
-  const eng::Prefab* car = nullptr;
-  std::vector<const eng::Prefab*> trains;
-  eng::Object* panel = nullptr;
-  std::vector<eng::Object*> others;
-  const eng::AudioClip* horn = nullptr;
-  std::vector<const eng::AudioClip*> sounds;
-  const eng::Image* picture = nullptr;
-  std::vector<const eng::Image*> pictures;
-  eng::TextLabel* label = nullptr;
+struct SceneProbe : test::EveryFieldProbe {
   std::vector<int> taps;
   void onClickAct(int n) { taps.push_back(n); }
   void Poke() {}
 };
 REGISTER_BEHAVIOUR(SceneProbe) {
-  c.field("count", &SceneProbe::count)
-      .field("speed", &SceneProbe::speed)
-      .field("flag", &SceneProbe::flag)
-      .field("caption", &SceneProbe::caption)
-      .field("car", &SceneProbe::car)
-      .field("trains", &SceneProbe::trains)
-      .field("panel", &SceneProbe::panel)
-      .field("others", &SceneProbe::others)
-      .field("horn", &SceneProbe::horn)
-      .field("sounds", &SceneProbe::sounds)
-      .field("picture", &SceneProbe::picture)
-      .field("pictures", &SceneProbe::pictures)
-      .field("label", &SceneProbe::label)
-      .method("onClickAct", &SceneProbe::onClickAct)
-      .method("Poke", &SceneProbe::Poke);
+  test::every_field(c).method("onClickAct", &SceneProbe::onClickAct).method("Poke", &SceneProbe::Poke);
 }
 
 // A behaviour that states what its data must hold.

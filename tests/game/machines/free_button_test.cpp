@@ -14,18 +14,12 @@ namespace {
 using V = MachineScene::V;
 
 // The ride with a resting machine group in place and the buttons' templates.
-class FreeButtons : public ::testing::Test {
+class FreeButtons : public ::testing::Test, protected ButtonScene {
  protected:
   void SetUp() override {
     scene.start();
-    resting = scene.vehicle_group("jyukys", {{0, -4, 0}});
+    add_button_templates();
     vehicles = scene.vehicle_group("hataraku", {{-2, 0, 0}, {2, 0, 0}});
-    for (const char* cls : {"bigbull_tap", "bigcrane_tap", "bigdump_tap", "bigshovel_tap"})
-      big.push_back(
-          scene.group_with(cls, cls, {{"se", V{scene.clip("work")}}, {"se2", V{scene.clip("go")}}}));
-    for (int i = 0; i < 10; ++i)
-      cars.push_back(scene.tagged("f1_" + std::to_string(i), "F1", "speciale_F1_tap"));
-    trailers.push_back(scene.tagged("trailer_0", "trailer", "trailer_tap"));
     old_group = &scene.make(*resting, {0, 0, 23});
   }
 
@@ -45,18 +39,7 @@ class FreeButtons : public ::testing::Test {
     return o;
   }
 
-  eng::Object* group() { return find_machine_group(scene.world); }
-
-  eng::AnimController flags = [] {
-    eng::AnimController a;
-    a.name = "flags";
-    a.states.push_back({"idle", 1.0, true, "", {}, nullptr, {}});
-    return a;
-  }();
-  MachineScene scene;
-  const eng::Prefab* resting = nullptr;
   const eng::Prefab* vehicles = nullptr;
-  std::vector<const eng::Prefab*> big, cars, trailers;
   eng::Object* old_group = nullptr;
 };
 

@@ -91,6 +91,34 @@ class MachineScene : public RoadScene {
   }();
 };
 
+// The machine scene with what the vehicle buttons make and swap: the resting machine group (placed by each
+// fixture), the four big machines, ten racing cars and a trailer; buttons carry the idle animator `flags`.
+struct ButtonScene {
+  void add_button_templates() {
+    resting = scene.vehicle_group("jyukys", {{0, -4, 0}});
+    for (const char* cls : {"bigbull_tap", "bigcrane_tap", "bigdump_tap", "bigshovel_tap"})
+      big.push_back(scene.group_with(
+          cls, cls,
+          {{"se", MachineScene::V{scene.clip("work")}}, {"se2", MachineScene::V{scene.clip("go")}}}));
+    for (int i = 0; i < 10; ++i)
+      cars.push_back(scene.tagged("f1_" + std::to_string(i), "F1", "speciale_F1_tap"));
+    trailers.push_back(scene.tagged("trailer_0", "trailer", "trailer_tap"));
+  }
+
+  eng::Object* group() { return find_machine_group(scene.world); }
+
+  // Declared before the scene, so that it outlives the buttons' animators.
+  eng::AnimController flags = [] {
+    eng::AnimController a;
+    a.name = "flags";
+    a.states.push_back({"idle", 1.0, true, "", {}, nullptr, {}});
+    return a;
+  }();
+  MachineScene scene;
+  const eng::Prefab* resting = nullptr;
+  std::vector<const eng::Prefab*> big, cars, trailers;
+};
+
 inline bool near(const eng::Vec3& a, const eng::Vec3& b, float eps = 1e-3f) {
   return std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps && std::fabs(a.z - b.z) < eps;
 }

@@ -9,20 +9,14 @@ using V = MachineScene::V;
 
 // The special-period buttons, placed as the special panel would; the ledger puts a button named "SP_BTN"
 // back 7 s after each end of a period, so those count the ends.
-class SpecialButtons : public ::testing::Test {
+class SpecialButtons : public ::testing::Test, protected ButtonScene {
  protected:
   void SetUp() override {
     scene.start();
     MachineScene::Builder sp("SP_BTN");
     sp.tag("SP_BTN").sprite();
     scene.ledger->SP_BTN_j = scene.ledger->SP_BTN_e = scene.keep(std::move(sp));
-    resting = scene.vehicle_group("jyukys", {{0, -4, 0}});
-    for (const char* cls : {"bigbull_tap", "bigcrane_tap", "bigdump_tap", "bigshovel_tap"})
-      big.push_back(
-          scene.group_with(cls, cls, {{"se", V{scene.clip("work")}}, {"se2", V{scene.clip("go")}}}));
-    for (int i = 0; i < 10; ++i)
-      cars.push_back(scene.tagged("f1_" + std::to_string(i), "F1", "speciale_F1_tap"));
-    trailers.push_back(scene.tagged("trailer_0", "trailer", "trailer_tap"));
+    add_button_templates();
     scene.make(*resting, {0, 0, 23});
   }
 
@@ -35,18 +29,6 @@ class SpecialButtons : public ::testing::Test {
     scene.world.step();
     return o;
   }
-
-  eng::Object* group() { return find_machine_group(scene.world); }
-
-  eng::AnimController flags = [] {
-    eng::AnimController a;
-    a.name = "flags";
-    a.states.push_back({"idle", 1.0, true, "", {}, nullptr, {}});
-    return a;
-  }();
-  MachineScene scene;
-  const eng::Prefab* resting = nullptr;
-  std::vector<const eng::Prefab*> big, cars, trailers;
 };
 
 }  // namespace

@@ -16,8 +16,7 @@
 #include "tools/artgen/validate.h"
 
 #ifdef ARTGEN_HAS_SDL_IMAGE
-#include <SDL.h>
-#include <SDL_image.h>
+#include "tests/support/rgba_picture.h"
 #endif
 
 namespace artgen {
@@ -311,37 +310,19 @@ TEST(Content, CommittedLandscapeTapRegionsAreTheGeneratorsOutput) {
 #endif
 
 #ifdef ARTGEN_HAS_SDL_IMAGE
-struct Raster {
-  int w = 0, h = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* at(int x, int y) const { return &rgba[(static_cast<size_t>(y) * w + x) * 4]; }
-};
+using Raster = test::RgbaPicture;
 
 Raster rasterise(const std::string& text, double scale) {
   const SvgSize size = svg_size(text);
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* s =
-      IMG_LoadSizedSVG_RW(rw, static_cast<int>(size.width * scale), static_cast<int>(size.height * scale));
-  SDL_RWclose(rw);
-  Raster r;
-  if (!s) return r;
-  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
-  r.w = c->w;
-  r.h = c->h;
-  r.rgba.resize(static_cast<size_t>(r.w) * r.h * 4);
-  for (int y = 0; y < r.h; ++y)
-    std::memcpy(&r.rgba[static_cast<size_t>(y) * r.w * 4], static_cast<uint8_t*>(c->pixels) + y * c->pitch,
-                r.w * 4);
-  SDL_FreeSurface(c);
-  return r;
+  return test::rasterise_svg(text, static_cast<int>(size.width * scale),
+                             static_cast<int>(size.height * scale));
 }
 
 // How many rows differ sharply between the last column of left and the first column of right.
 int broken_rows(const Raster& left, const Raster& right) {
   int broken = 0;
-  for (int y = 0; y < left.h; ++y) {
-    const uint8_t* a = left.at(left.w - 1, y);
+  for (int y = 0; y < left.height; ++y) {
+    const uint8_t* a = left.at(left.width - 1, y);
     const uint8_t* b = right.at(0, y);
     int diff = 0;
     for (int k = 0; k < 4; ++k) diff = std::max(diff, std::abs(a[k] - b[k]));
@@ -354,7 +335,7 @@ int broken_rows(const Raster& left, const Raster& right) {
 TEST(Raster, EveryPictureRendersWithTheGamesRasteriser) {
   for (const auto& [name, text] : drawn()) {
     const Raster r = rasterise(text, 0.25);
-    ASSERT_GT(r.w, 0) << name << ": " << IMG_GetError();
+    ASSERT_GT(r.width, 0) << name << ": " << IMG_GetError();
     bool painted = false;
     for (size_t i = 3; i < r.rgba.size() && !painted; i += 4) painted = r.rgba[i] > 0;
     EXPECT_TRUE(painted) << name << " draws nothing";
@@ -367,10 +348,10 @@ TEST(Raster, LandscapePiecesJoinSeamlessly) {
       const std::string base = "landscape/v" + std::to_string(v) + "/" + layer;
       const Raster one = rasterise(drawn().at(base + "_1"), 0.5);
       const Raster two = rasterise(drawn().at(base + "_2"), 0.5);
-      ASSERT_EQ(one.h, two.h);
+      ASSERT_EQ(one.height, two.height);
       // One row in a hundred may cross a thin line at a slant; a real mismatch breaks many.
-      EXPECT_LE(broken_rows(one, two), one.h / 100) << base << ": piece 1 then piece 2";
-      EXPECT_LE(broken_rows(two, one), one.h / 100) << base << ": piece 2 then piece 1";
+      EXPECT_LE(broken_rows(one, two), one.height / 100) << base << ": piece 1 then piece 2";
+      EXPECT_LE(broken_rows(two, one), one.height / 100) << base << ": piece 2 then piece 1";
     }
   }
 }

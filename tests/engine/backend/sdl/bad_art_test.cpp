@@ -14,6 +14,7 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "tests/engine/store/temp_dir.h"
+#include "tests/support/rgba_picture.h"
 
 namespace eng {
 namespace {
@@ -33,14 +34,9 @@ std::string nested_svg(int depth) {
 
 // The red of the pixel under world point (x, 0), read back from the screenshot.
 int red_at(const fs::path& png, float x) {
-  SDL_Surface* loaded = IMG_Load(png.string().c_str());
-  if (!loaded) return -1;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  const auto* row = static_cast<const unsigned char*>(rgba->pixels) + (kHeight / 2) * rgba->pitch;
-  const int red = row[static_cast<int>(x * 10 + kWidth / 2) * 4];
-  SDL_FreeSurface(rgba);
-  return red;
+  const test::RgbaPicture picture = test::load_rgba(png);
+  if (picture.empty()) return -1;
+  return picture.at(static_cast<int>(x * 10 + kWidth / 2), kHeight / 2)[0];
 }
 
 TEST(BadArt, AnEmptyPictureIsReportedAndDrawnAsNothingAndADeepOneIsDrawn) {

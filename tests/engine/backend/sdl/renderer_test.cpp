@@ -21,6 +21,7 @@
 #include "engine/media/image.h"
 #include "engine/media/sprite.h"
 #include "engine/media/text_label.h"
+#include "tests/support/rgba_picture.h"
 #include "tests/support/soft_frame.h"
 
 namespace eng {
@@ -120,15 +121,12 @@ class RenderFixture : public ::testing::Test {
   }
 
   void load(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(rgba->w, kWidth);
-    ASSERT_EQ(rgba->h, kHeight);
-    pixels_.assign(static_cast<const char*>(rgba->pixels), static_cast<size_t>(rgba->pitch) * kHeight);
-    pitch_ = rgba->pitch;
-    SDL_FreeSurface(rgba);
+    const test::RgbaPicture picture = test::load_rgba(file);
+    ASSERT_FALSE(picture.empty()) << IMG_GetError();
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+    pixels_.assign(reinterpret_cast<const char*>(picture.rgba.data()), picture.rgba.size());
+    pitch_ = kWidth * 4;
   }
 
   Rgb pixel(int x, int row) const {

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/rgba_picture.h"
+
 namespace eng {
 namespace {
 
@@ -131,28 +133,10 @@ TEST(SvgDocument, ShapesItCannotReadAreKept) {
   EXPECT_NE(broken.region(50, 50, 60, 60, 0).find("plain"), std::string::npos);
 }
 
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* at(int x, int y) const { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
-};
+using Pixels = test::RgbaPicture;
 
 Pixels rasterise(const std::string& text, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-  SDL_RWclose(rw);
-  Pixels p;
-  if (!surface) return p;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  p.width = rgba->w;
-  p.height = rgba->h;
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    p.rgba.insert(p.rgba.end(), row, row + rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return p;
+  return test::rasterise_svg(text, width, height);
 }
 
 // The pieces rasterised one by one join into the whole picture: the same pixels up to the rasteriser's
