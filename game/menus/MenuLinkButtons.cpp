@@ -4,6 +4,8 @@
 #include "game/ads/ads_partners.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/menus/ParentalGate.h"
+#include "game/ride/Audio_Controller.h"
 
 void MenuLinkButtons::Awake() {
   ID_script = find_link_settings(world());

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 #include "game/menus/menu_captions.h"
 #include "game/menus/menu_panel_swell.h"
 
