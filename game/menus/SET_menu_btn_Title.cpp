@@ -1,5 +1,6 @@
 #include "game/menus/SET_menu_btn_Title.h"
 
+#include "game/ads/ID_Controller.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
 #include "game/launch/LocalizationController.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "game/ads/AdGDPR.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
 #include "game/launch/LocalizationController.h"
