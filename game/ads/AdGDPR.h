@@ -44,6 +44,3 @@ class AdGDPR : public eng::Behaviour {
   bool gdpr_Off = false;
   bool eu_kennai = false;
 };
-
-// The consent component on "AdMobObject", or null.
-AdGDPR* find_consent_flow(eng::World& world);

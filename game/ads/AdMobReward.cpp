@@ -8,6 +8,8 @@
 #include "game/ads/ads_partners.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
+#include "game/launch/LocalizationController.h"
 
 AdMobReward* find_reward_ads(eng::World& world) {
   return find_partner(world, kRewardAds);

@@ -61,6 +61,3 @@ class AdMobReward : public eng::Behaviour {
   // replaces it while the child watches: its reward event must still arrive.
   std::shared_ptr<eng::RewardedAd> on_screen;
 };
-
-// The rewarded-ad component on "AdMobObject", or null.
-AdMobReward* find_reward_ads(eng::World& world);

@@ -19,6 +19,3 @@ class ID_Controller : public eng::Behaviour {
 
   void Awake() override;
 };
-
-// The link settings on "_ScriptFolder", or null.
-ID_Controller* find_link_settings(eng::World& world);

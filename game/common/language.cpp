@@ -1,6 +1,7 @@
 #include "game/common/language.h"
 
 #include "engine/core/prefab.h"
+#include "game/launch/LocalizationController.h"
 
 bool is_japanese(eng::World& world, const eng::Partner<LocalizationController>& flag) {
   const LocalizationController* f = find_partner(world, flag);

@@ -1,21 +1,25 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
-#include "game/hearts/heart_controller_Script.h"
-#include "game/items/ufo_Script.h"
-#include "game/launch/LocalizationController.h"
-#include "game/launch/NetCheckScript.h"
-#include "game/menus/ParentalGate.h"
-#include "game/menus/StoreReviewManager.h"
-#include "game/ride/Audio_Controller.h"
-#include "game/ride/GameControllerScript.h"
 
-// Declared here, defined in game/traffic (the lane controllers include this header themselves).
+// The partners' classes, declared only: this header sits below the subsystems that define them, so that a
+// change to one of those classes rebuilds only the files that include its header. A file that declares a
+// partner in its registration (`c.partner(kHeartLedger)`, which names the class's type) or calls the
+// partner's methods includes the class's own header.
+class Audio_Controller;
+class GameControllerScript;
+class heart_controller_Script;
 class kinkyu_Script;
+class LocalizationController;
+class NetCheckScript;
+class ParentalGate;
+class StoreReviewManager;
 class Taxi_Script;
+class ufo_Script;
 class work_Script;
 
 // The scene's shared objects, each named once: declare the ones a class looks up in its registration,
@@ -39,8 +43,7 @@ inline constexpr eng::Partner<StoreReviewManager> kStoreReviewManager{"StoreRevi
 // The parental gate every outbound link passes.
 inline constexpr eng::Partner<ParentalGate> kParentalGate{"_ScriptFolder"};
 inline constexpr eng::Partner<eng::Object> kLoadPanel{"Canvas/LoadPanel"};
-// Objects whose classes come with later features; typed once those classes exist.
-inline constexpr eng::Partner<eng::Object> kAdMobObject{"AdMobObject"};      // ads and consent
+// The lanes of the road's traffic.
 inline constexpr eng::Partner<Taxi_Script> kTaxiObject{"TaxiObject"};        // the taxi service
 inline constexpr eng::Partner<kinkyu_Script> kKinkyuObject{"KinkyuObject"};  // the emergency lane
 inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};        // the work lane
@@ -48,7 +51,8 @@ inline constexpr eng::Partner<work_Script> kWorkObject{"WorkObject"};        // 
 // The object at a partner path, or null.
 eng::Object* find_partner_object(eng::World& world, const std::string& path);
 
-// The partner's behaviour of class T (the object itself for eng::Object), or null.
+// The partner's behaviour of class T (the object itself for eng::Object), or null. T must be complete where
+// this is called.
 template <class T>
 T* find_partner(eng::World& world, const eng::Partner<T>& partner) {
   eng::Object* o = find_partner_object(world, partner.path);
@@ -62,15 +66,6 @@ T* find_partner(eng::World& world, const std::string& path) {
   return find_partner(world, eng::Partner<T>{path.c_str()});
 }
 
-inline Audio_Controller* find_sound_board(eng::World& world) {
-  return find_partner(world, kSoundBoard);
-}
-inline heart_controller_Script* find_heart_ledger(eng::World& world) {
-  return find_partner(world, kHeartLedger);
-}
-inline GameControllerScript* find_ride_controller(eng::World& world) {
-  return find_partner(world, kRideController);
-}
 inline eng::Object* find_canvas(eng::World& world) {
   return find_partner(world, kCanvas);
 }
@@ -78,16 +73,13 @@ inline eng::Object* find_canvas(eng::World& world) {
 inline eng::Object* find_load_panel(eng::World& world) {
   return find_partner(world, kLoadPanel);
 }
-inline eng::Object* find_ad_mob_object(eng::World& world) {
-  return find_partner(world, kAdMobObject);
-}
-inline StoreReviewManager* find_store_review_manager(eng::World& world) {
-  return find_partner(world, kStoreReviewManager);
-}
-// Defined in partners.cpp, where the traffic classes are complete types.
+
+// Defined in partners.cpp, where the partners' classes are complete types.
+Audio_Controller* find_sound_board(eng::World& world);
+heart_controller_Script* find_heart_ledger(eng::World& world);
+GameControllerScript* find_ride_controller(eng::World& world);
+StoreReviewManager* find_store_review_manager(eng::World& world);
+ufo_Script* find_ufo_object(eng::World& world);
 Taxi_Script* find_taxi_object(eng::World& world);
 kinkyu_Script* find_kinkyu_object(eng::World& world);
 work_Script* find_work_object(eng::World& world);
-inline ufo_Script* find_ufo_object(eng::World& world) {
-  return find_partner(world, kUFOObject);
-}

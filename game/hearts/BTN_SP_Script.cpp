@@ -3,6 +3,7 @@
 #include "engine/media/audio.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 
 void BTN_SP_Script::Start() {
   audioSource = object().audio();

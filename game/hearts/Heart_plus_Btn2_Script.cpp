@@ -1,9 +1,10 @@
 #include "game/hearts/Heart_plus_Btn2_Script.h"
 
 #include "game/common/language.h"
+#include "game/common/own_popup.h"
 #include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
-#include "game/hearts/own_popup.h"
+#include "game/launch/LocalizationController.h"
 #include "game/ride/Audio_Controller.h"
 
 void Heart_plus_Btn2_Script::Start() {

@@ -5,6 +5,7 @@
 #include "game/common/language.h"
 #include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
+#include "game/launch/LocalizationController.h"
 
 void Heart_plus_Btn_Script::Awake() {
   anim = object().animator();

@@ -1,8 +1,9 @@
 #include "game/hearts/PopUp_close_Script.h"
 
 #include "engine/core/world.h"
+#include "game/common/own_popup.h"
 #include "game/common/partners.h"
-#include "game/hearts/own_popup.h"
+#include "game/ride/Audio_Controller.h"
 
 void PopUp_close_Script::Start() {
   SE_script = find_sound_board(world());

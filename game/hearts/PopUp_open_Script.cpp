@@ -2,6 +2,7 @@
 
 #include "game/common/partners.h"
 #include "game/common/popup_swell.h"
+#include "game/ride/Audio_Controller.h"
 
 void PopUp_open_Script::Awake() {
   SE_script = find_sound_board(world());

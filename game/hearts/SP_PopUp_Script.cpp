@@ -3,9 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/common/language.h"
+#include "game/common/own_popup.h"
 #include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
-#include "game/hearts/own_popup.h"
+#include "game/launch/LocalizationController.h"
 
 void SP_PopUp_Script::Start() {
   anotherScript = find_heart_ledger(world());

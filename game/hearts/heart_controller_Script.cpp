@@ -6,10 +6,13 @@
 #include "engine/media/text_label.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/save_store.h"
+#include "game/common/beneath_popups.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
-#include "game/hearts/beneath_popups.h"
+#include "game/hearts/Heart_plus_Btn_Script.h"
 #include "game/hearts/saved_state.h"
+#include "game/launch/LocalizationController.h"
+#include "game/ride/Audio_Controller.h"
 
 void heart_controller_Script::Awake() {
   today = local_today(world());

@@ -5,9 +5,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/weak_ref.h"
 #include "engine/store/date.h"
-#include "game/hearts/Heart_plus_Btn_Script.h"
 
 class Audio_Controller;
+class Heart_plus_Btn_Script;
 namespace eng {
 struct Prefab;
 class TextLabel;

@@ -1,6 +1,6 @@
 #include "game/hearts/heart_plus_ad_button.h"
 
-#include "game/hearts/own_popup.h"
+#include "game/common/own_popup.h"
 
 void heart_plus_ad_button::Start() {
   anotherScript = find_partner(world(), kRewardAds);

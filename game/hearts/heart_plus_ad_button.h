@@ -2,6 +2,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/registry.h"
+#include "game/ads/AdMobReward.h"
 #include "game/ads/ads_partners.h"
 
 // The advertisement button of a heart-plus offer: it tells the rewarded ad which channel the reward goes to,

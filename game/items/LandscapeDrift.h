@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/weak_ref.h"
 #include "game/common/partners.h"
+#include "game/ride/GameControllerScript.h"
 
 // A piece that drifts right with the landscape, at the road's pace (1.6 times the train speed, per second),
 // and goes once it has passed `removal_x` on the right: well out of view, so nothing vanishes on screen.

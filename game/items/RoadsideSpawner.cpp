@@ -4,6 +4,7 @@
 
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
+#include "game/ride/GameControllerScript.h"
 
 void RoadsideSpawner::Start() {
   anotherScript = find_ride_controller(world());

@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
+#include "game/ride/Audio_Controller.h"
 
 void donguri_tap::Awake() {
   SE_script = find_sound_board(world());

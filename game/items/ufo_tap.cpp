@@ -3,7 +3,9 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
 #include "game/items/ufo_Script.h"
+#include "game/ride/Audio_Controller.h"
 
 void ufo_tap::Awake() {
   SE_script = find_sound_board(world());

@@ -2,6 +2,7 @@
 
 #include "engine/media/text_label.h"
 #include "game/common/language.h"
+#include "game/launch/LocalizationController.h"
 
 void LoadText_Script::Start() {
   if (label) label->text = is_japanese(world()) ? text_j : text_e;

@@ -6,6 +6,7 @@
 #include "game/common/language.h"
 #include "game/common/partners.h"
 #include "game/hearts/saved_state.h"
+#include "game/launch/LocalizationController.h"
 #include "game/launch/scene_loading.h"
 
 void StartBtnScript::Awake() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/language.h"
+#include "game/launch/LocalizationController.h"
 
 void Title_controller_Script::Start() {
   // The title scene asks its second flag, "Localization"; title first.

@@ -4,6 +4,8 @@
 #include "engine/media/text_label.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
+#include "game/launch/NetCheckScript.h"
 
 void net_alt_Script::Awake() {
   NetCheck = find_partner(world(), kNetCheck);

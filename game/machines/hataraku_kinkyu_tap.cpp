@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
 #include "game/machines/machine_group.h"
 
 void hataraku_kinkyu_tap::Start() {

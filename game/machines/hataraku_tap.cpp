@@ -4,23 +4,24 @@
 #include "engine/tween/tweens.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
+#include "game/ride/Audio_Controller.h"
 
 using eng::Vec3;
 
 namespace {
-using T = hataraku_tap::Trick;
 using A = Audio_Controller;
 }  // namespace
 
 const hataraku_tap::TrickEntry hataraku_tap::kTricks[kTrickDraws] = {
-    {T::MoveUp, &A::po_se},               // 0
-    {T::MoveForward, &A::mix_se_se},      // 1
-    {T::JumpAndMove, &A::paf_se},         // 2
-    {T::MoveUpAndRotate_1, &A::boin_se},  // 3
-    {T::MoveUpAndRotate_2, &A::boin_se},  // 4
-    {T::Moveback, &A::carhorn2_se},       // 5
-    {T::MoveUpAndRotate_3, &A::fuii_se},  // 6
-    {T::MoveUpAndRotate_4, &A::fuii_se},  // 7
+    {Trick::MoveUp, &A::po_se},               // 0
+    {Trick::MoveForward, &A::mix_se_se},      // 1
+    {Trick::JumpAndMove, &A::paf_se},         // 2
+    {Trick::MoveUpAndRotate_1, &A::boin_se},  // 3
+    {Trick::MoveUpAndRotate_2, &A::boin_se},  // 4
+    {Trick::Moveback, &A::carhorn2_se},       // 5
+    {Trick::MoveUpAndRotate_3, &A::fuii_se},  // 6
+    {Trick::MoveUpAndRotate_4, &A::fuii_se},  // 7
 };
 
 void hataraku_tap::Awake() {

@@ -4,6 +4,7 @@
 #include "engine/media/audio.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
 #include "game/machines/machine_group.h"
 
 void jukys_tap::Start() {

@@ -1,6 +1,7 @@
 #include "game/machines/speciale_F1_tap.h"
 
 #include "game/common/partners.h"
+#include "game/ride/Audio_Controller.h"
 
 const PassingCarDesign speciale_F1_tap::kDesign{.step = 0.5f};
 

@@ -1,9 +1,12 @@
 #include "game/menus/MenuLinkButtons.h"
 
 #include "engine/core/world.h"
+#include "game/ads/ID_Controller.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/menus/ParentalGate.h"
+#include "game/ride/Audio_Controller.h"
 
 void MenuLinkButtons::Awake() {
   ID_script = find_link_settings(world());

@@ -6,6 +6,8 @@
 #include "game/common/language.h"
 #include "game/common/number_words.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
+#include "game/menus/ParentalGate.h"
 
 void ParentalGatePanel::Hold(std::function<void()> on_pass, std::function<void()> on_refuse) {
   on_pass_ = std::move(on_pass);

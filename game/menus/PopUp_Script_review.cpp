@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/common/partners.h"
 #include "game/common/popup_swell.h"
+#include "game/ride/Audio_Controller.h"
 
 void PopUp_Script_review::Awake() {
   SE_script = find_sound_board(world());

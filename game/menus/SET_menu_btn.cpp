@@ -1,7 +1,11 @@
 #include "game/menus/SET_menu_btn.h"
 
+#include "game/ads/ID_Controller.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
+#include "game/menus/ParentalGate.h"
+#include "game/ride/Audio_Controller.h"
 
 void SET_menu_btn::Awake() {
   MenuLinkButtons::Awake();

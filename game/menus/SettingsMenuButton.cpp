@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "game/common/partners.h"
+#include "game/ride/Audio_Controller.h"
 
 void SettingsMenuButton::Awake() {
   SE_script = find_sound_board(world());

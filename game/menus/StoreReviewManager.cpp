@@ -4,6 +4,7 @@
 #include "engine/store/save_store.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 
 void StoreReviewManager::Review_on() {
   destroy(find_with_tag("RATE_btn"));

@@ -3,6 +3,8 @@
 #include "engine/core/world.h"
 #include "engine/store/save_store.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
+#include "game/menus/StoreReviewManager.h"
 
 void StoreReviewManager_controller::Start() {
   eng::SaveStore* saves = world().services().saves;

@@ -2,6 +2,9 @@
 
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
+#include "game/menus/StoreReviewManager.h"
+#include "game/ride/Audio_Controller.h"
 
 void StoreReviewManager_set::Awake() {
   SE_script = find_sound_board(world());

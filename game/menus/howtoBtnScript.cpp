@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/media/audio.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 #include "game/menus/howto_popup.h"
 
 void howtoBtnScript::Start() {

@@ -3,7 +3,9 @@
 #include "engine/core/world.h"
 #include "game/common/partners.h"
 #include "game/common/popup_swell.h"
+#include "game/launch/LocalizationController.h"
 #include "game/menus/howto_popup.h"
+#include "game/ride/Audio_Controller.h"
 
 void howto_pop_Script::Awake() {
   SE_script = find_sound_board(world());

@@ -1,8 +1,11 @@
 #include "game/menus/hyouka_Script.h"
 
 #include "engine/core/world.h"
+#include "game/ads/ID_Controller.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
+#include "game/menus/ParentalGate.h"
+#include "game/menus/StoreReviewManager.h"
 #include "game/menus/review_prompt.h"
 
 void hyouka_Script::Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/menus/StoreReviewManager.h"
 #include "game/menus/review_prompt.h"
 
 void hyouka_sumi_Script::Start() {

@@ -4,6 +4,7 @@
 #include "engine/media/text_label.h"
 #include "game/common/language.h"
 #include "game/common/popup_swell.h"
+#include "game/launch/LocalizationController.h"
 
 void link_notice_Script::Start() {
   if (caption)

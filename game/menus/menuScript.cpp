@@ -2,8 +2,10 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
+#include "game/ads/AdGDPR.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 #include "game/menus/menu_captions.h"
 #include "game/menus/menu_panel_swell.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 #include "game/menus/menu_captions.h"
 #include "game/menus/menu_panel_swell.h"
 

@@ -1,7 +1,9 @@
 #include "game/menus/quilbo_btn.h"
 
+#include "game/ads/ID_Controller.h"
 #include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
+#include "game/menus/ParentalGate.h"
 
 void quilbo_btn::Awake() {
   if (const ID_Controller* links = find_link_settings(world())) QUILBO_link = links->QUILBO_link;

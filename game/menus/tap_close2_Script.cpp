@@ -2,7 +2,9 @@
 
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/menus/StoreReviewManager.h"
 #include "game/menus/review_prompt.h"
+#include "game/ride/Audio_Controller.h"
 
 void tap_close2_Script::Awake() {
   SE_script = find_sound_board(world());

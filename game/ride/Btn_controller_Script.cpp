@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/common/language.h"
+#include "game/launch/LocalizationController.h"
 
 void Btn_controller_Script::Start() {
   const bool japanese = is_japanese(world(), kLocalization);

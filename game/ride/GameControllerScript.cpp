@@ -5,6 +5,7 @@
 #include "engine/media/text_label.h"
 #include "game/common/language.h"
 #include "game/common/partners.h"
+#include "game/launch/LocalizationController.h"
 
 using eng::Vec3;
 

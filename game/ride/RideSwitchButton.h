@@ -3,8 +3,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/weak_ref.h"
 #include "game/common/partners.h"
+#include "game/ride/GameControllerScript.h"
 
-class GameControllerScript;
 namespace eng {
 struct AudioClip;
 class AudioSource;

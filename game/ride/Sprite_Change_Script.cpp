@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/media/sprite.h"
 #include "game/common/language.h"
+#include "game/launch/LocalizationController.h"
 
 void Sprite_Change_Script::Start() {
   const eng::Image* face = in_language(world(), Sprite_Change_j, Sprite_Change_e);

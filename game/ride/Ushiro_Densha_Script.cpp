@@ -3,6 +3,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/ride/GameControllerScript.h"
 
 void Ushiro_Densha_Script::Start() {
   anotherScript = find_ride_controller(world());

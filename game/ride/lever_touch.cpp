@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/media/audio.h"
 #include "engine/tween/tweens.h"
+#include "game/ride/GameControllerScript.h"
 
 void lever_touch::Start() {
   anotherScript = find_ride_controller(world());

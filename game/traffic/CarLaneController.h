@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/weak_ref.h"
 #include "game/common/partners.h"
+#include "game/ride/GameControllerScript.h"
 
 namespace eng {
 struct Prefab;

@@ -5,6 +5,8 @@
 #include "engine/tween/tweens.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
+#include "game/ride/Audio_Controller.h"
 #include "game/traffic/road_hop.h"
 
 using eng::Vec3;

@@ -1,6 +1,7 @@
 #include "game/traffic/kinkyu_Script.h"
 
 #include "game/common/partners.h"
+#include "game/ride/Audio_Controller.h"
 
 namespace {
 using A = Audio_Controller;

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
 #include "game/traffic/kinkyu_Script.h"
 
 namespace {

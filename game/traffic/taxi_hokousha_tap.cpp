@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "game/common/partners.h"
+#include "game/ride/Audio_Controller.h"
 #include "game/traffic/Taxi_Script.h"
 
 void taxi_hokousha_tap::Awake() {

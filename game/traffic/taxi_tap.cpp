@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
 
 void taxi_tap::Start() {
   audioSource = object().audio();

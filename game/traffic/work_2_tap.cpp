@@ -3,6 +3,8 @@
 #include "engine/anim/animator.h"
 #include "game/common/heart_chance.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
+#include "game/ride/Audio_Controller.h"
 #include "game/traffic/work_Script.h"
 
 void work_2_tap::Awake() {

@@ -3,6 +3,8 @@
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
 #include "game/common/partners.h"
+#include "game/ride/Audio_Controller.h"
+#include "game/ride/GameControllerScript.h"
 
 namespace {
 using A = Audio_Controller;

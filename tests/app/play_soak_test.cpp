@@ -32,6 +32,7 @@
 #include "engine/services/fake_ads.h"
 #include "engine/services/fake_consent.h"
 #include "game/ads/AdMobReward.h"
+#include "game/ads/ads_partners.h"
 #include "game/common/partners.h"
 #include "game/hearts/heart_controller_Script.h"
 #include "game/machines/hataraku_tap.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/prefab.h"
 #include "game/common/partners.h"
+#include "game/ride/GameControllerScript.h"
 
 void BTN_seisei::Start() {
   anotherScript = find_ride_controller(world());

@@ -6,6 +6,8 @@
 #include "engine/core/weak_ref.h"
 #include "game/common/partners.h"
 #include "game/machines/machine_group.h"
+#include "game/ride/Audio_Controller.h"
+#include "game/ride/GameControllerScript.h"
 
 namespace eng {
 class Animator;

@@ -5,7 +5,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/weak_ref.h"
 #include "game/common/partners.h"
+#include "game/hearts/heart_controller_Script.h"
 #include "game/machines/machine_group.h"
+#include "game/ride/Audio_Controller.h"
+#include "game/ride/GameControllerScript.h"
 
 namespace eng {
 class Animator;

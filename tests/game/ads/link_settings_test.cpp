@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/settings.h"
 #include "game/ads/ID_Controller.h"
+#include "game/ads/ads_partners.h"
 #include "tests/support/prefab_builder.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/common/language.h"
 #include "game/common/partners.h"
 #include "game/common/popup_swell.h"
+#include "game/hearts/heart_controller_Script.h"
+#include "game/ride/Audio_Controller.h"
 #include "game/traffic/Taxi_Script.h"
 #include "tests/support/prefab_builder.h"
 

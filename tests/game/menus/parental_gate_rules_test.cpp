@@ -2,6 +2,7 @@
 // answer, and a gate asked while one is open or where there is none.
 #include "engine/core/random.h"
 #include "game/common/number_words.h"
+#include "game/menus/ParentalGate.h"
 #include "game/menus/ParentalGatePuzzle.h"
 #include "tests/game/menus/menus_fixture.h"
 

@@ -1,6 +1,7 @@
 // The review prompt: its stages by the stored counter, the stars' choices, the rate button's two pages, the
 // close button and the already-reviewed choice stored in "review".
 #include "engine/store/save_store.h"
+#include "game/menus/StoreReviewManager.h"
 #include "tests/game/menus/menus_fixture.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // link the device cannot open.
 #include "tests/game/menus/menus_fixture.h"
 
+#include "game/ads/ads_partners.h"
+
 namespace {
 
 class SettingsMenu : public MenusFixture {

@@ -1,4 +1,4 @@
-#include "game/hearts/beneath_popups.h"
+#include "game/common/beneath_popups.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/hearts/own_popup.h"
+#include "game/common/own_popup.h"
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
