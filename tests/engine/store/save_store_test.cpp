@@ -212,11 +212,14 @@ TEST(SaveStoreDurability, AWriterKilledAtAnyInstantLeavesTheLastFinishedWriteOrT
       write_hearts_until_killed(dir.path(), ack[1]);
     }
     close(ack[1]);
+    // The kill falls while the writer writes: after its first write (on a loaded machine starting the child
+    // and opening the store can take longer than the whole pause), at a random instant within 25 ms.
+    int last_acked = -1;
+    if (int v; read(ack[0], &v, sizeof v) == sizeof v) last_acked = v;
     std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    int last_acked = -1;
     for (int v; read(ack[0], &v, sizeof v) == sizeof v;) last_acked = v;
     close(ack[0]);
 
