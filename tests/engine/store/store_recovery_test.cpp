@@ -12,21 +12,14 @@
 #include "engine/store/save_store.h"
 #include "tests/engine/store/temp_dir.h"
 #include "tests/support/kill_at_write.h"
+#include "tests/support/raw_sql.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs SQL on a file directly, as another program (or a damaged disk) would leave it.
-void run_sql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
+using testing_support::run_sql;
 
 int count_rows(const fs::path& file, const std::string& table) {
   sqlite3* db = nullptr;

@@ -7,19 +7,13 @@
 
 #include "tests/game/hearts/hearts_fixture.h"
 #include "tests/support/kill_at_write.h"
+#include "tests/support/raw_sql.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void run_sql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-  sqlite3_free(error);
-  sqlite3_close(db);
-}
+using testing_support::run_sql;
 
 class DamagedSave : public HeartsFixture {
  protected:
