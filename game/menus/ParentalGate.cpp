@@ -30,7 +30,8 @@ void ParentalGate::AskToOpen(const std::string& url, std::function<void()> after
 }
 
 void ParentalGate::ShowLinkNotice() {
-  if (link_notice) world().instantiate_under(*link_notice, find_canvas(world()), false);
+  // Its template's root is a canvas of its own on the cover layer, like the gate's.
+  if (link_notice) world().instantiate_under(*link_notice, nullptr, false);
 }
 
 void open_link_after_gate(eng::World& world, const std::string& url, std::function<void()> after_open) {
@@ -48,6 +49,5 @@ REGISTER_BEHAVIOUR(ParentalGate) {
   c.field("gate", &ParentalGate::gate)
       .field("link_notice", &ParentalGate::link_notice)
       .require_object("gate")
-      .require_object("link_notice")
-      .partner(kCanvas);
+      .require_object("link_notice");
 }

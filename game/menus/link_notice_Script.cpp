@@ -10,7 +10,7 @@ void link_notice_Script::Start() {
   if (caption)
     caption->text =
         in_language<const char*>(world(), "リンクを ひらけませんでした", "The link could not be opened.");
-  play_popup_swell(object());
+  play_popup_swell(panel ? *panel.get() : object());
   destroy(&object(), seconds);
 }
 
@@ -20,6 +20,7 @@ void link_notice_Script::onClickAct() {
 
 REGISTER_BEHAVIOUR(link_notice_Script) {
   c.field("caption", &link_notice_Script::caption)
+      .field("panel", &link_notice_Script::panel)
       .field("seconds", &link_notice_Script::seconds)
       .method("onClickAct", &link_notice_Script::onClickAct)
       .partner(kLanguageFlag);

@@ -49,9 +49,16 @@ class MenusFixture : public ::testing::Test {
     return &templates.back();
   }
 
+  // The real shape: a canvas of its own on the cover layer, a panel below the middle that closes it at a tap.
   const eng::Prefab* notice_template() {
-    Builder notice("LinkNotice");
-    notice.tag("link_notice").text().behaviour("link_notice_Script", {{"caption", V{eng::NodeRef{0}}}});
+    Builder notice("link_notice");
+    notice.tag("link_notice").canvas();
+    notice.prefab().nodes[0].on_top = true;
+    const int panel = notice.node("LinkNotice", 0);
+    notice.position({0, -3, 0}).text().tap("link_notice_Script", "onClickAct", 2);
+    notice.prefab().nodes[static_cast<size_t>(panel)].tap->target = eng::NodeRef{0};
+    notice.at(0).behaviour("link_notice_Script",
+                           {{"caption", V{eng::NodeRef{panel}}}, {"panel", V{eng::NodeRef{panel}}}});
     return keep(std::move(notice));
   }
 

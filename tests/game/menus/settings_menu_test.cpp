@@ -188,4 +188,27 @@ TEST_F(SettingsMenu, ALinkTheDeviceCannotOpenShowsANotice) {
   EXPECT_EQ(count_tag("link_notice"), 0u);
 }
 
+// A canvas made after the notice's (as the ride makes its popups' canvases) would cover it; the notice stays
+// on top, and a finger on it (by pixel) closes it rather than what lies under.
+TEST_F(SettingsMenu, TheLinkNoticeIsAboveLaterCanvases) {
+  build_ride("English");
+  device.system.set_open_url_result(false);
+  tap("SettingsBtn");
+  tap("OnUserClick_Premium");
+  answer_gate(true);
+  world->step();
+  ASSERT_EQ(count_tag("link_notice"), 1u);
+  Builder later("LaterCanvas");
+  later.canvas();
+  later.node("Catcher", 0);
+  later.tap("", "", 30);
+  const eng::Prefab& later_canvas = *keep(std::move(later));
+  world->instantiate_under(later_canvas, nullptr, false);
+  world->step();
+  const float ppu = 72;  // the fixture's 1280x720 screen
+  world->queue_tap_at_pixel(640, 360 - 3 * ppu);
+  world->step();
+  EXPECT_EQ(count_tag("link_notice"), 0u);
+}
+
 }  // namespace
