@@ -36,6 +36,7 @@ void ParentalGatePanel::ask() {
   if (question) question->text = gate_question(puzzle_.a, puzzle_.b, japanese);
   if (hint) hint->text = japanese ? "答えを入れて、OKを押してください" : "Type the answer, then press OK.";
   if (eng::Object* p = pad.get()) p->set_shown(true);
+  place_back(true);
   show_entry();
   // How a script answers: as an adult (the sum's digits, then OK) or as a child (the first digit twice:
   // never the sum, whose digits differ).
@@ -57,7 +58,17 @@ void ParentalGatePanel::wait() {
                               : "Not quite. Please wait a moment, then try again.";
   if (hint) hint->text.clear();
   if (eng::Object* p = pad.get()) p->set_shown(false);
+  place_back(false);
   world().system<eng::ParentalGates>().opened(object(), {}, {});
+}
+
+void ParentalGatePanel::place_back(bool beside_pad) {
+  eng::Object* b = back.get();
+  if (!b) return;
+  if (!back_x_) back_x_ = b->local_position().x;
+  eng::Vec3 p = b->local_position();
+  p.x = beside_pad ? *back_x_ : 0.0f;
+  b->set_local_position(p);
 }
 
 void ParentalGatePanel::show_entry() {
@@ -108,6 +119,7 @@ REGISTER_BEHAVIOUR(ParentalGatePanel) {
       .field("hint", &ParentalGatePanel::hint)
       .field("entry", &ParentalGatePanel::entry)
       .field("back_text", &ParentalGatePanel::back_text)
+      .field("back", &ParentalGatePanel::back)
       .field("pad", &ParentalGatePanel::pad)
       .field("keys", &ParentalGatePanel::keys)
       .field("ok", &ParentalGatePanel::ok)

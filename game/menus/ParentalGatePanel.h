@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ class ParentalGatePanel : public eng::Behaviour {
   eng::WeakRef pad;                // the keys, OK and the typed answer, put away while the gate waits
   std::vector<eng::WeakRef> keys;  // ten keys, key k bound to onClickKey(k)
   eng::WeakRef ok;                 // bound to onClickOk
+  eng::WeakRef back;               // the way back: beside the pad while asking, in the middle while waiting
 
   // What to run once passed or refused (given by ParentalGate before the gate starts).
   void Hold(std::function<void()> on_pass, std::function<void()> on_refuse);
@@ -43,6 +45,7 @@ class ParentalGatePanel : public eng::Behaviour {
   void ask();
   void wait();
   void show_entry();
+  void place_back(bool beside_pad);
   void refuse(bool pause);
   void close();
 
@@ -50,6 +53,7 @@ class ParentalGatePanel : public eng::Behaviour {
   std::string typed_;
   std::function<void()> on_pass_;
   std::function<void()> on_refuse_;
+  std::optional<float> back_x_;  // the way back's place beside the pad, from its template
   bool asking_ = false;
   bool answered_ = false;
 };

@@ -11,7 +11,8 @@
 namespace testing_support {
 
 // A parental gate of the real shape for fixture scenes: the question, a pad with the typed answer, ten keys
-// bound to onClickKey(k) and OK, the panel (a tap beside the keys is onClickMiss) and the way back.
+// bound to onClickKey(k) and OK, the panel (a tap beside the keys is onClickMiss) and the way back beside the
+// pad.
 inline eng::Prefab parental_gate_prefab() {
   using V = eng::FieldValue;
   PrefabBuilder gate("Gate");
@@ -35,12 +36,15 @@ inline eng::Prefab parental_gate_prefab() {
   }
   const int ok = gate.node("OkBtn", pad);
   bind(ok, "onClickOk");
-  bind(gate.node("BackBtn", 0), "onClickBack");
+  const int back = gate.node("BackBtn", 0);
+  gate.position({-1.9f, -2.2f, 0});
+  bind(back, "onClickBack");
   gate.at(0).behaviour("ParentalGatePanel", {{"question", V{eng::NodeRef{question}}},
                                              {"entry", V{eng::NodeRef{entry}}},
                                              {"pad", V{eng::NodeRef{pad}}},
                                              {"keys", V{keys}},
-                                             {"ok", V{eng::NodeRef{ok}}}});
+                                             {"ok", V{eng::NodeRef{ok}}},
+                                             {"back", V{eng::NodeRef{back}}}});
   return std::move(gate.prefab());
 }
 

@@ -131,7 +131,8 @@ TEST_F(GateRules, AfterAWrongAnswerEveryGateWaitsOutThePauseThenAsksAgain) {
   ASSERT_NE(panel(), nullptr);
   EXPECT_TRUE(panel()->waiting());
   EXPECT_EQ(text_of("Question"), "Not quite. Please wait a moment, then try again.");
-  EXPECT_EQ(world->find("Pad"), nullptr);  // put away: lookups skip it
+  EXPECT_EQ(world->find("Pad"), nullptr);                       // put away: lookups skip it
+  EXPECT_EQ(world->find("BackBtn")->local_position().x, 0.0f);  // alone in the middle, not beside nothing
   EXPECT_TRUE(world->system<eng::ParentalGates>().answer_taps(true).empty());
   tap("Frame");  // a tap on the waiting panel does not lengthen the pause
   EXPECT_EQ(refused, 1);
@@ -139,6 +140,7 @@ TEST_F(GateRules, AfterAWrongAnswerEveryGateWaitsOutThePauseThenAsksAgain) {
   world->run_frames(static_cast<int>((ParentalGatePanel::kPauseSeconds - 10) * 60) + 1);
   ASSERT_FALSE(panel()->waiting());
   EXPECT_NE(world->find("Pad"), nullptr);
+  EXPECT_EQ(world->find("BackBtn")->local_position().x, -1.9f);  // beside the pad again
   answer_gate(true);
   EXPECT_EQ(passed, 1);
   EXPECT_EQ(refused, 1);
