@@ -23,14 +23,22 @@ inline eng::Object* find_machine_group(eng::World& world) {
   return world.find_with_tag(kMachineGroupTag);
 }
 
-// The world height of the root at which the group, drawn at `scale`, keeps its ground where it is now.
-float machine_group_height_at(const eng::Object& group, float scale);
-// Sets the group's scale (x and y; z stays 0) about its ground, at once.
+// How the group is drawn when asked for `scale`: no larger than the view holds it whole (its pictures no
+// wider than the view, their top below the view's top edge with the ground where it is now), at the nearest
+// root x that keeps it inside the view's width, and at the root height that keeps its ground.
+struct MachineGroupFit {
+  float scale = 0, x = 0, height = 0;
+};
+MachineGroupFit fit_machine_group(const eng::Object& group, float scale);
+// Sets the group's scale (x and y; z stays 0) about its ground, at once, as fit_machine_group gives it.
 void scale_machine_group(eng::Object& group, float scale);
-// Adds to a sequence a scale of the group to `scale` about its ground over `seconds`, with `ease`: the
-// root's height follows the scale on the same curve, so the ground stays put on every frame.
-eng::Sequence append_machine_group_scale(eng::Sequence sequence, eng::Object& group, float scale,
-                                         float seconds, eng::Ease ease);
+// Adds to a sequence a scale of the group to `to` over `seconds`, with `ease`: the root's height follows the
+// scale on the same curve, so the ground stays put on every frame. With `move_x` the root moves to `to.x` on
+// the same curve too: both picture edges then follow it, so a group that fits the view at both ends fits all
+// the way. Without, x is left to the group (a big machine's own drive).
+eng::Sequence append_machine_group_scale(eng::Sequence sequence, eng::Object& group,
+                                         const MachineGroupFit& to, bool move_x, float seconds,
+                                         eng::Ease ease);
 
 // A machine's own animator: on its root, else on the first part below it that has one (the root rests at
 // the tiny scale and draws nothing itself, so the moving part carries the animation).

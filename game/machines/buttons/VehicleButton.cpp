@@ -1,5 +1,7 @@
 #include "game/machines/buttons/VehicleButton.h"
 
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/core/prefab.h"
 #include "engine/tween/tweens.h"
@@ -7,6 +9,10 @@
 #include "game/machines/buttons/spent_button.h"
 
 using eng::Vec3;
+
+namespace {
+constexpr float kPulseScale = 0.05f;  // the pulse's widest, held a second
+}  // namespace
 
 void VehicleButton::Awake() {
   SE_script = find_sound_board(world());
@@ -77,9 +83,14 @@ void VehicleButton::pulse() {
   show_spent(object());
   boin_se();
   if (eng::Object* group = find_machine_group(world())) {
+    // As large as the view holds it whole. A group that would leave the view swells in from the edge and
+    // goes back where it stood; one that fits leaves its x to itself (a big machine may be driving).
+    const MachineGroupFit rest = fit_machine_group(*group, kRestingScale.x);
+    const MachineGroupFit out = fit_machine_group(*group, kPulseScale);
+    const bool moves = std::abs(out.x - rest.x) > 1e-4f;
     eng::Sequence swell = world().system<eng::Tweens>().sequence();
-    swell = append_machine_group_scale(swell, *group, 0.05f, 1.5f, eng::Ease::OutBounce).interval(1);
-    append_machine_group_scale(swell, *group, kRestingScale.x, 1.5f, eng::Ease::OutExpo);
+    swell = append_machine_group_scale(swell, *group, out, moves, 1.5f, eng::Ease::OutBounce).interval(1);
+    append_machine_group_scale(swell, *group, rest, moves, 1.5f, eng::Ease::OutExpo);
   }
   set_flag();
 }

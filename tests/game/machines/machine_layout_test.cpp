@@ -83,9 +83,9 @@ class MachineLayout : public testing::TestWithParam<Shape> {
     return *press->get<VehicleButton>();
   }
 
-  // The tap boxes of what the group shows: every one above the banner strip and, when strict, inside the
-  // view and below the train, with the pictures inside the view too. Returns the lowest bottom: the ground.
-  float check(eng::Object& group, bool strict, const std::string& moment) {
+  // The tap boxes of what the group shows: every one above the banner strip and inside the view, with the
+  // pictures inside the view too, and below the train when asked. Returns the lowest bottom: the ground.
+  float check(eng::Object& group, bool below_train, const std::string& moment) {
     float lowest = 1e9f;
     each_shown_below(group, [&](eng::Object& o) {
       if (!o.tap_target()) return;
@@ -94,17 +94,17 @@ class MachineLayout : public testing::TestWithParam<Shape> {
       lowest = std::min(lowest, b.bottom);
       EXPECT_GE(b.bottom, -half_height + kBannerStrip)
           << moment << ": " << o.path() << " in the banner strip";
-      if (!strict) return;
-      EXPECT_GE(b.left, -half_width) << moment << ": " << o.path();
-      EXPECT_LE(b.right, half_width) << moment << ": " << o.path();
-      EXPECT_LT(b.top, train_bottom) << moment << ": " << o.path() << " over the train";
+      EXPECT_GE(b.left, -half_width - 1e-3f) << moment << ": " << o.path();
+      EXPECT_LE(b.right, half_width + 1e-3f) << moment << ": " << o.path();
+      if (below_train) {
+        EXPECT_LT(b.top, train_bottom) << moment << ": " << o.path() << " over the train";
+      }
     });
-    if (!strict) return lowest;
     each_shown_below(group, [&](eng::Object& o) {
       if (!o.sprite() || !o.sprite()->image) return;
       const Box b = box_of(o, {}, o.sprite()->image->width, o.sprite()->image->height);
-      EXPECT_GE(b.left, -half_width) << moment << ": " << o.path() << "'s picture";
-      EXPECT_LE(b.right, half_width) << moment << ": " << o.path() << "'s picture";
+      EXPECT_GE(b.left, -half_width - 1e-3f) << moment << ": " << o.path() << "'s picture";
+      EXPECT_LE(b.right, half_width + 1e-3f) << moment << ": " << o.path() << "'s picture";
       EXPECT_LE(b.top, half_height) << moment << ": " << o.path() << "'s picture";
     });
     return lowest;
@@ -119,7 +119,7 @@ class MachineLayout : public testing::TestWithParam<Shape> {
 struct Group {
   const char* id;
   eng::Vec3 at;
-  bool fits_when_grown;  // a big machine swells over the train and past the edges, as big as asked
+  bool below_train_when_grown;  // a big machine swells over the train, as big as asked
 };
 const Group kGroups[] = {
     {"jyukys", {0, 0, 23}, true},
@@ -148,26 +148,33 @@ TEST_P(MachineLayout, EveryGroupStandsOnTheGroundInFrontOfTheTrainAndGrowsUpward
       grow.onClickAct();
       world.step();
       const std::string moment = "grow step " + std::to_string(step);
-      EXPECT_NEAR(check(group, g.fits_when_grown || step == 3, moment), ground, 1e-3f) << moment;
+      EXPECT_NEAR(check(group, g.below_train_when_grown || step == 3, moment), ground, 1e-3f) << moment;
     }
     EXPECT_NEAR(group.local_scale().x, kRestingScale.x, 1e-6f);
 
     VehicleButton& pulse = button("bar_btn_02");
+    const float at_rest_x = group.position().x;  // after the grow steps: moved in from an edge, or not
     pulse.onClickAct();
     float widest = 0;
     for (int frame = 0; frame < 4 * 60 + 10; ++frame) {
       world.step();
       widest = std::max(widest, group.local_scale().x);
       const std::string moment = "pulse frame " + std::to_string(frame);
-      const float lowest = check(group, g.fits_when_grown, moment);
+      const float lowest = check(group, g.below_train_when_grown, moment);
       if (std::abs(lowest - ground) > 1e-3f) {
         ADD_FAILURE() << moment << ": the ground moved from " << ground << " to " << lowest;
         break;
       }
     }
-    EXPECT_NEAR(widest, 0.05f, 1e-3f) << "the pulse swelled the group to its widest";
+    // The pulse swells a group to 0.05, or a big machine as large as the view holds it whole.
+    if (g.below_train_when_grown) {
+      EXPECT_NEAR(widest, 0.05f, 1e-3f) << "the pulse swelled the group to its widest";
+    }
+    EXPECT_GT(widest, 0.04f) << "a big machine swells too";
+    EXPECT_LE(widest, 0.05f + 1e-6f);
     EXPECT_NEAR(group.local_scale().x, kRestingScale.x, 1e-6f);
     EXPECT_NEAR(group.position().y, g.at.y, 1e-4f) << "the root is back where its button put it";
+    EXPECT_NEAR(group.position().x, at_rest_x, 1e-4f) << "back where it stood before the pulse";
   }
 }
 
