@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/sequence.h"
+#include "game/common/machine_depth.h"
 
 namespace eng {
 class Animator;

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/media/text_label.h"
 #include "game/common/language.h"
+#include "game/common/machine_depth.h"
 #include "game/common/partners.h"
 #include "game/launch/LocalizationController.h"
 
@@ -42,7 +43,7 @@ void GameControllerScript::create_piece(const std::vector<const eng::Prefab*>& l
 }
 
 void GameControllerScript::Start() {
-  if (jyukys) world().instantiate(*jyukys, {0, 0, 23});
+  if (jyukys) world().instantiate(*jyukys, {0, 0, kMachineDepth});
 
   instantiate_in_language(world(), AsobikataBtn_j, AsobikataBtn_e, canvas.get());
 

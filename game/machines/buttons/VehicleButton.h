@@ -43,9 +43,9 @@ struct VehicleButtonDesign {
 // No_sp_big_dump_BTN, No_sp_big_trailer_BTN, No_sp_F1_BTN are this design.
 class VehicleButton : public eng::Behaviour {
  public:
-  static constexpr eng::Vec3 kMachinePlace{0, -0.55f, 23};
+  static constexpr eng::Vec3 kMachinePlace{0, -0.55f, kMachineDepth};
   static constexpr eng::Vec3 kRoadEntry{24.9f, -2.7f, 7.5f};
-  static constexpr eng::Vec3 kGroupPlace{0, 0, 23};
+  static constexpr eng::Vec3 kGroupPlace{0, 0, kMachineDepth};
   static constexpr int kMachineCount = 4;
   static constexpr int kRacingCarDraws = 10;
   static constexpr float kExpiryPause = 0.2f;

@@ -1,7 +1,7 @@
 #include "game/machines/buttons/hataraku_BTN.h"
 
 const MachineGroupDesign hataraku_BTN::kDesign{
-    .place = {0, -1.9f, 13},
+    .place = {0, -1.9f, kMachineDepth},
     .random_pick = false,
     .own_sparkle = false,
 };

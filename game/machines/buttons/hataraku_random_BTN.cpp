@@ -1,7 +1,7 @@
 #include "game/machines/buttons/hataraku_random_BTN.h"
 
 const MachineGroupDesign hataraku_random_BTN::kDesign{
-    .place = {0, -1.9f, 13},
+    .place = {0, -1.9f, kMachineDepth},
     .random_pick = true,
     .own_sparkle = false,
 };

@@ -1,7 +1,7 @@
 #include "game/machines/buttons/jyukys_BTN2.h"
 
 const MachineGroupDesign jyukys_BTN2::kDesign{
-    .place = {0, 0, 23},
+    .place = {0, 0, kMachineDepth},
     .random_pick = false,
     .own_sparkle = true,
 };

@@ -51,10 +51,10 @@ TEST_F(FreeButtons, AMachineGroupButtonReplacesTheGroupOnceAtRestingSize) {
     eng::Vec3 place;
     const char* sparkle;
   };
-  for (const Row& row :
-       {Row{"hataraku_BTN", {0, -1.9f, 13}, "kirakirarin"},
-        Row{"hataraku_random_BTN", {0, -1.9f, 13}, "kirakirarin"},
-        Row{"jyukys_BTN", {0, 0, 23}, "kirakirarin"}, Row{"jyukys_BTN2", {0, 0, 23}, "chime"}}) {
+  for (const Row& row : {Row{"hataraku_BTN", {0, -1.9f, kMachineDepth}, "kirakirarin"},
+                         Row{"hataraku_random_BTN", {0, -1.9f, kMachineDepth}, "kirakirarin"},
+                         Row{"jyukys_BTN", {0, 0, kMachineDepth}, "kirakirarin"},
+                         Row{"jyukys_BTN2", {0, 0, kMachineDepth}, "chime"}}) {
     SCOPED_TRACE(row.cls);
     const std::string cls = row.cls;
     eng::Object& b = cls == "hataraku_random_BTN"
@@ -135,7 +135,7 @@ TEST_F(FreeButtons, TheBigMachineButtonCyclesTheFourMachinesTheFirstAtX5) {
     const auto groups = scene.world.find_all_with_tag(kMachineGroupTag);
     ASSERT_EQ(groups.size(), 1u) << "each press removes the one before";
     EXPECT_EQ(groups[0]->name(), order[i]);
-    EXPECT_TRUE(near(groups[0]->position(), {i % 4 == 0 ? 5.0f : 0.0f, -0.55f, 23}));
+    EXPECT_TRUE(near(groups[0]->position(), {i % 4 == 0 ? 5.0f : 0.0f, -0.55f, kMachineDepth}));
     EXPECT_EQ(press.List(), (i + 1) % 4);
   }
   EXPECT_TRUE(b.animator()->GetBool("on"));

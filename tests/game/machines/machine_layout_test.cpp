@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,14 @@ class MachineLayout : public testing::TestWithParam<Shape> {
     return lowest;
   }
 
+  bool ui_at(eng::Vec3 point) const {
+    for (const eng::Object* o : world.objects())
+      if (o->live() && o->shown() && o->tap_target() && o->tap_target()->enabled && o->under_canvas() &&
+          o->tap_target()->contains(*o, point))
+        return true;
+    return false;
+  }
+
   eng::Content content;
   testing_support::FakeDevice device;
   eng::World world;
@@ -122,19 +131,19 @@ struct Group {
   bool below_train_when_grown;  // a big machine swells over the train, as big as asked
 };
 const Group kGroups[] = {
-    {"jyukys", {0, 0, 23}, true},
-    {"hataraku_00", {0, -1.9f, 13}, true},
-    {"hataraku_01", {0, -1.9f, 13}, true},
-    {"hataraku_02", {0, -1.9f, 13}, true},
-    {"hataraku_03", {0, -1.9f, 13}, true},
-    {"hataraku_04", {0, -1.9f, 13}, true},
-    {"hataraku_05", {0, -1.9f, 13}, true},
-    {"hataraku_06", {0, -1.9f, 13}, true},
-    {"hataraku_kinkyu", {0, -1.9f, 13}, true},
-    {"bigbull", {5, -0.55f, 23}, false},
-    {"bigcrane", {0, -0.55f, 23}, false},
-    {"bigdump", {0, -0.55f, 23}, false},
-    {"bigshovel", {0, -0.55f, 23}, false},
+    {"jyukys", {0, 0, kMachineDepth}, true},
+    {"hataraku_00", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_01", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_02", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_03", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_04", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_05", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_06", {0, -1.9f, kMachineDepth}, true},
+    {"hataraku_kinkyu", {0, -1.9f, kMachineDepth}, true},
+    {"bigbull", {5, -0.55f, kMachineDepth}, false},
+    {"bigcrane", {0, -0.55f, kMachineDepth}, false},
+    {"bigdump", {0, -0.55f, kMachineDepth}, false},
+    {"bigshovel", {0, -0.55f, kMachineDepth}, false},
 };
 
 TEST_P(MachineLayout, EveryGroupStandsOnTheGroundInFrontOfTheTrainAndGrowsUpwardFromIt) {
@@ -181,7 +190,7 @@ TEST_P(MachineLayout, EveryGroupStandsOnTheGroundInFrontOfTheTrainAndGrowsUpward
 // The emergency vehicle races off and comes back in from the right at the height it left from, so a grown
 // one keeps its wheels on the ground.
 TEST_P(MachineLayout, AGrownEmergencyVehicleComesBackOnItsGround) {
-  eng::Object& group = place("hataraku_kinkyu", {0, -1.9f, 13});
+  eng::Object& group = place("hataraku_kinkyu", {0, -1.9f, kMachineDepth});
   VehicleButton& grow = button("SP_item_BTN", "SP_big");
   grow.onClickAct();
   world.step();
@@ -193,6 +202,63 @@ TEST_P(MachineLayout, AGrownEmergencyVehicleComesBackOnItsGround) {
   ASSERT_EQ(run.Ikkai(), 0) << "home again";
   EXPECT_NEAR(check(group, true, "back"), ground, 1e-3f);
   EXPECT_LT(std::abs(group.position().x), 0.51f);
+}
+
+// A group stands in front of the pavement, so the traffic on the road and the pieces on the pavement pass
+// behind it: a finger where one of them overlaps a machine's tap box reaches the machine. Over 30 seconds
+// of the ride, each thing that comes to overlap the group is touched by pixel in the middle of the overlap.
+TEST_P(MachineLayout, WhatPassesBehindAGroupNeverTakesItsTouch) {
+  const float per_unit = std::min(GetParam().width / 17.78f, GetParam().height / 10.0f);
+  for (const Group& g : kGroups) {
+    if (std::string(g.id) != "jyukys" && std::string(g.id) != "hataraku_00" && std::string(g.id) != "bigbull")
+      continue;
+    SCOPED_TRACE(g.id);
+    eng::Object& group = place(g.id, g.at);
+    const eng::Object* group_root = &group;
+    std::set<std::pair<uint32_t, uint32_t>> touched;  // by id: a slot is used again
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+      world.step();
+      std::vector<eng::Object*> parts;
+      each_shown_below(group, [&](eng::Object& o) {
+        if (o.tap_target() && o.tap_target()->enabled) parts.push_back(&o);
+      });
+      for (eng::Object* o : world.objects()) {
+        if (!o->live() || !o->shown() || !o->tap_target() || !o->tap_target()->enabled || o->under_canvas() ||
+            touched.count({o->id().index, o->id().generation}))
+          continue;
+        const eng::Object* root = o;
+        while (root->parent()) root = root->parent();
+        // The traffic and the pavement's pieces, not the landscape far behind (its own tap regions).
+        if (root == group_root || o->position().z >= 30) continue;
+        const Box b = box_of(*o, o->tap_target()->offset, o->tap_target()->width, o->tap_target()->height);
+        for (eng::Object* part : parts) {
+          const Box p = box_of(*part, part->tap_target()->offset, part->tap_target()->width,
+                               part->tap_target()->height);
+          const Box in{std::max(b.left, p.left), std::min(b.right, p.right), std::max(b.bottom, p.bottom),
+                       std::min(b.top, p.top)};
+          if (in.right - in.left < 0.2f || in.top - in.bottom < 0.2f) continue;
+          const float x = (in.left + in.right) / 2, y = (in.bottom + in.top) / 2;
+          // Inside both as they are turned (a vehicle mid-trick), and no control drawn over both (that takes
+          // it, rightly).
+          if (!part->tap_target()->contains(*part, {x, y, 0}) || !o->tap_target()->contains(*o, {x, y, 0}) ||
+              ui_at({x, y, 0}))
+            continue;
+          const std::string behind = o->path();
+          touched.insert({o->id().index, o->id().generation});
+          eng::Object* hit = world.tap_at_pixel(x * per_unit + GetParam().width / 2.0f,
+                                                y * per_unit + GetParam().height / 2.0f);
+          const eng::Object* hit_root = hit;
+          while (hit_root && hit_root->parent()) hit_root = hit_root->parent();
+          EXPECT_EQ(hit_root, group_root)
+              << "frame " << frame << ": a touch on " << behind << " at " << x << ", " << y << " reached "
+              << (hit ? hit->path() + " at depth " + std::to_string(hit->position().z)
+                      : std::string("nothing"));
+          break;
+        }
+      }
+    }
+    EXPECT_GE(touched.size(), 3u) << "too little passed behind the group to show anything";
+  }
 }
 
 // The vehicles of a set stand apart: no two tap boxes overlap.

@@ -57,7 +57,7 @@ TEST_F(SpecialButtons, EachLivesSixtySecondsPutsTheSceneBackAndEndsThePeriodOnce
   EXPECT_EQ(scene.heard("pui"), 4);
   ASSERT_NE(group(), nullptr);
   EXPECT_EQ(group()->name(), "jyukys") << "the resting group is back";
-  EXPECT_TRUE(near(group()->position(), {0, 0, 23}));
+  EXPECT_TRUE(near(group()->position(), {0, 0, kMachineDepth}));
   EXPECT_TRUE(near(group()->local_scale(), kRestingScale, 1e-6f));
   EXPECT_TRUE(scene.world.find_all_with_tag("F1").empty()) << "the racing car went with the period";
   EXPECT_EQ(scene.ride->Big_reset(), 1) << "the grow step is kept for the next period";
