@@ -303,6 +303,8 @@ int run_browser_game(const Options& options) {
   // 0 frames a second: the page's animation frames pace the loop. Not simulating an infinite loop lets
   // main return, so the page's start-up finishes.
   emscripten_set_main_loop_arg([](void* g) { static_cast<BrowserGame*>(g)->frame(); }, the_game, 0, EM_FALSE);
+  // The first frame at once, not at the next animation frame.
+  the_game->frame();
   return 0;
 }
 

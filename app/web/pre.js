@@ -73,8 +73,17 @@
   var marks = game.marks || (game.marks = {});
   marks["script run"] = performance.now();
   Module["monitorRunDependencies"] = function (left) {
-    if (left === 0) marks["files ready"] = performance.now();
+    if (left !== 0) return;
+    marks["files ready"] = performance.now();
+    // With a status line to show "Running..." on, the game would start two timer turns later.
+    delete Module["setStatus"];
   };
+  // The saves' database is opened once the script has run, while the game's code may still compile: the
+  // browser's storage answers in several round trips, which need not wait for the code. (The files are read
+  // only once the code's memory is there, in preRun.)
+  Module["preInit"] = [].concat(Module["preInit"] || [], function () {
+    IDBFS.getDB(SAVE_DIR, function () {});
+  });
   Module["preRun"] = [].concat(Module["preRun"] || [], function () {
     marks["wasm ready"] = performance.now();
     if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
@@ -84,6 +93,7 @@
     FS.syncfs(true, function (err) {
       if (err) console.warn("saves: cannot read the browser's storage: " + err);
       watchSaves();
+      marks["saves read"] = performance.now();
       removeRunDependency("train-ride-saves");
     });
   });

@@ -28,8 +28,9 @@ add_custom_target(train-ride-pack DEPENDS ${TRAIN_RIDE_PACK_DIR}/fonts/shown.txt
 
 set(TRAIN_RIDE_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR}/browser_game.cpp ${CMAKE_CURRENT_LIST_DIR}/web_system.cpp)
-# Catching is compiled into the JSON reader only (engine/CMakeLists.txt); the link brings its runtime.
-set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sDISABLE_EXCEPTION_CATCHING=0)
+# Nothing catches an exception (the JSON reader reports errors without throwing): no exception runtime, whose
+# every call that may unwind goes through JavaScript.
+set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1)
 
 target_sources(train-ride PRIVATE ${WEB_SOURCES})
 target_compile_definitions(train-ride PRIVATE TRAIN_RIDE_PAGE=1)
