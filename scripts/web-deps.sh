@@ -92,6 +92,27 @@ build_sdl() {
     -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_DISKAUDIO=OFF
 }
 build_image() {
+  # SVG pictures are drawn by the copy of nanosvg in SDL2_image, one shape at a time over every row of the
+  # picture. Rows above and below a shape, where no edge is active, draw nothing: the rasteriser skips them
+  # (the same pixels; a third of a page's rasterising went into such rows).
+  patch -s -d "$(src libsdl2-image)" -p1 <<'PATCH'
+--- a/nanosvgrast.h
++++ b/nanosvgrast.h
+@@ -1130,6 +1130,13 @@
+ 	int xmin, xmax;
+ 
+ 	for (y = 0; y < r->height; y++) {
++		// No edge active and none starting in this row: nothing is drawn in it. Go on from the row where the
++		// next edge starts, or stop when there is none.
++		if (active == NULL) {
++			if (e >= r->nedges) break;
++			while (y < r->height && (float)(y*NSVG__SUBSAMPLES + NSVG__SUBSAMPLES - 1) + 0.5f < r->edges[e].y0) y++;
++			if (y >= r->height) break;
++		}
+ 		memset(r->scanline, 0, r->width);
+ 		xmin = r->width;
+ 		xmax = 0;
+PATCH
   cmake_build sdl2_image "$(src libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON \
     -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \

@@ -68,27 +68,27 @@ int json_depth(const json& root) {
 // through std::filesystem and file streams, whose every step is many calls more (in the browser build each of
 // them a call through JavaScript): reading the content there took ten times what it takes natively.
 
-// Up to `limit` bytes of the file from its start (all of it by default); false when it cannot be read.
+constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
+
+// Up to `limit` bytes of the file from its start, or all of it; false when it cannot be read.
 bool read_file_head(const std::string& path, std::string& out, size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return false;
-  struct stat st;
-  bool good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  out.clear();
-  if (good) {
-    out.resize(std::min(limit, static_cast<size_t>(st.st_size)));
-    size_t have = 0;
-    while (have < out.size()) {
-      const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
-      if (got < 0) {
-        good = false;
-        break;
-      }
-      if (got == 0) break;  // shorter than it said
-      have += static_cast<size_t>(got);
-    }
-    out.resize(have);
+  bool good = true;
+  if (limit == kWholeFile) {  // sized by the file (a head needs no asking)
+    struct stat st;
+    good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    limit = good ? static_cast<size_t>(st.st_size) : 0;
   }
+  out.resize(limit);
+  size_t have = 0;
+  while (good && have < out.size()) {
+    const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
+    if (got < 0) good = false;
+    if (got <= 0) break;  // an error, or shorter than it said
+    have += static_cast<size_t>(got);
+  }
+  out.resize(have);
   ::close(fd);
   return good;
 }
@@ -287,7 +287,7 @@ bool Content::load(const fs::path& folder) {
                        void (Content::*read)(std::string_view, const std::string&)) {
     for (const ContentFile& f : files) {
       std::string text;
-      if (!read_file_head(f.path, text, std::numeric_limits<size_t>::max())) {
+      if (!read_file_head(f.path, text, kWholeFile)) {
         problem(f.name, "", "", "cannot read the file");
         continue;
       }
@@ -325,7 +325,7 @@ void Content::read_sounds(const fs::path& folder) {
       } else {
         // An Ogg file is small, and its length is in its last page: read whole.
         std::string bytes;
-        const bool read = read_file_head(f.path, bytes, std::numeric_limits<size_t>::max());
+        const bool read = read_file_head(f.path, bytes, kWholeFile);
         BytesStreamBuf buffer(bytes);
         std::istream in(&buffer);
         if (!read) in.setstate(std::ios::failbit);
@@ -349,7 +349,7 @@ void Content::read_art(const fs::path& folder) {
     }
     SvgInfo info = read_svg_info(text);
     if (!info.error.empty() && text.size() == kHead) {
-      if (!read_file_head(f.path, text, std::numeric_limits<size_t>::max())) {
+      if (!read_file_head(f.path, text, kWholeFile)) {
         problem(f.name, name, "", "cannot read the file");
         add_image(name, 1, 1).file = f.name;
         continue;
