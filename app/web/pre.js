@@ -12,6 +12,7 @@
 
   var game = Module["trainRide"] || (Module["trainRide"] = {});
   game.savesSynced = 0;
+  game.savesRead = false;
   game.savesPending = false;
 
   var syncing = false, again = false, scheduled = false;
@@ -78,23 +79,22 @@
     // With a status line to show "Running..." on, the game would start two timer turns later.
     delete Module["setStatus"];
   };
-  // The saves' database is opened once the script has run, while the game's code may still compile: the
-  // browser's storage answers in several round trips, which need not wait for the code. (The files are read
-  // only once the code's memory is there, in preRun.)
+  // The saves are read from IndexedDB as soon as the script has run, while the game's code may still compile
+  // (its memory is made by this script: web.cmake), and the game starts reading its content meanwhile: it
+  // opens its stores once game.savesRead is set.
   Module["preInit"] = [].concat(Module["preInit"] || [], function () {
-    IDBFS.getDB(SAVE_DIR, function () {});
-  });
-  Module["preRun"] = [].concat(Module["preRun"] || [], function () {
-    marks["wasm ready"] = performance.now();
-    if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);
-    addRunDependency("train-ride-saves");
     FS.syncfs(true, function (err) {
       if (err) console.warn("saves: cannot read the browser's storage: " + err);
       watchSaves();
       marks["saves read"] = performance.now();
-      removeRunDependency("train-ride-saves");
+      game.savesRead = true;
+      if (Module["calledRun"]) Module["_train_ride_saves_read"]();
     });
+  });
+  Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+    marks["wasm ready"] = performance.now();
+    if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
   });
 })();

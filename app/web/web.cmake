@@ -38,7 +38,9 @@ set_target_properties(train-ride PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTOR
 # Sized for the download: the code compiled -Os (the web preset) and the link's own passes at -Oz, 100 KB of
 # gzip less than -O3 and still a frame per world step at 2560x1080 in headless Chromium on two cores.
 target_link_options(train-ride PRIVATE ${WEB_COMMON_LINK}
-  -Oz -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate,_train_ride_text
+  # The memory made by the script, not by the code: the saves can be read into it before the code is ready.
+  -sIMPORTED_MEMORY=1
+  -Oz -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate,_train_ride_text,_train_ride_saves_read
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL2's JavaScript calls emscripten library functions that nothing else asks for (listed in the file).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl_library_funcs.txt
