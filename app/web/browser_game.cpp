@@ -159,6 +159,7 @@ int BrowserGame::start() {
   // The saves come from IndexedDB while the content is read; if they are still on their way, the first
   // animation frame after they come opens the stores (frame()). A replay's private stores need not wait.
   if (saves_read() || (replay && options.data_dir.empty())) return open_stores();
+  page_mark("waiting for the saves");
   return 0;
 }
 

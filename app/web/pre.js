@@ -83,6 +83,8 @@
   // (its memory is made by this script: web.cmake), and the game starts reading its content meanwhile: it
   // opens its stores once game.savesRead is set.
   Module["preInit"] = [].concat(Module["preInit"] || [], function () {
+    // The page's head may have opened the database already (index.html).
+    if (typeof savesDatabase !== "undefined" && savesDatabase) IDBFS.dbs[SAVE_DIR] = savesDatabase;
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);
     FS.syncfs(true, function (err) {
