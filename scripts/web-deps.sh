@@ -95,7 +95,8 @@ build_image() {
   # SVG pictures are drawn by the copy of nanosvg in SDL2_image, one shape at a time over every row of the
   # picture, clearing a row of coverage for each. Rows above and below a shape, where no edge is active,
   # draw nothing: the rasteriser skips them; and a row's coverage is cleared only where it was written.
-  # The same pixels (every picture of the content compared at five scales), in half the time.
+  # The same pixels (every picture of the content compared at five scales); the page's first two frames
+  # rasterise in about a third less time.
   patch -s -d "$(src libsdl2-image)" -p1 <<'PATCH'
 --- a/nanosvgrast.h
 +++ b/nanosvgrast.h
