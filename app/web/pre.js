@@ -83,6 +83,13 @@
   // (its memory is made by this script: web.cmake), and the game starts reading its content meanwhile: it
   // opens its stores once game.savesRead is set.
   Module["preInit"] = [].concat(Module["preInit"] || [], function () {
+    // The content's files are made from the data file as soon as it is in, not once the code is ready: the
+    // file packager's step needs only the memory.
+    Module["preRun"] = (Module["preRun"] || []).filter(function (step) {
+      if (step.name !== "runWithFS") return true;
+      step();
+      return false;
+    });
     // The page's head may have opened the database already (index.html).
     if (typeof savesDatabase !== "undefined" && savesDatabase) IDBFS.dbs[SAVE_DIR] = savesDatabase;
     FS.mkdir(SAVE_DIR);
