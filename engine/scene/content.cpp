@@ -121,41 +121,40 @@ struct ContentFile {
   std::string name;
 };
 
-// As paths compare, part by part: the folder separator sorts before every character.
-bool content_path_before(const std::string& a, const std::string& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    if (a[i] == b[i]) continue;
-    if (a[i] == '/') return true;
-    if (b[i] == '/') return false;
-    return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-  }
-  return a.size() < b.size();
-}
-
+// Appends the files under dir ending in ext in the order their paths compare, part by part: each folder's
+// entries sorted by name, a folder's files where its name falls.
 void collect_files(const std::string& dir, const std::string& name_prefix, std::string_view ext,
                    bool recursive, std::vector<ContentFile>& out) {
   DIR* d = ::opendir(dir.c_str());
   if (!d) return;
+  struct Entry {
+    std::string name;
+    unsigned char type;
+  };
+  std::vector<Entry> entries;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view entry = e->d_name;
-    if (entry == "." || entry == "..") continue;
-    const std::string path = dir + "/" + std::string(entry);
-    bool regular = e->d_type == DT_REG;
-    bool directory = e->d_type == DT_DIR;
-    struct stat st;
-    // A link counts as what it points to, except that the listing does not follow it into a folder.
-    if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-      regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-      directory = e->d_type == DT_UNKNOWN && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    }
-    // The extension as a path has it: a name that is nothing but ".svg" has none.
-    if (regular && entry.size() > ext.size() && entry.substr(entry.size() - ext.size()) == ext)
-      out.push_back({path, name_prefix + std::string(entry)});
-    else if (directory && recursive)
-      collect_files(path, name_prefix + std::string(entry) + "/", ext, true, out);
+    if (entry != "." && entry != "..") entries.push_back({std::string(entry), e->d_type});
   }
   ::closedir(d);
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  for (const Entry& e : entries) {
+    const std::string path = dir + "/" + e.name;
+    bool regular = e.type == DT_REG;
+    bool directory = e.type == DT_DIR;
+    struct stat st;
+    // A link counts as what it points to, except that the listing does not follow it into a folder.
+    if (e.type == DT_UNKNOWN || e.type == DT_LNK) {
+      regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      directory = e.type == DT_UNKNOWN && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    // The extension as a path has it: a name that is nothing but ".svg" has none.
+    if (regular && e.name.size() > ext.size() &&
+        e.name.compare(e.name.size() - ext.size(), ext.size(), ext) == 0)
+      out.push_back({path, name_prefix + e.name});
+    else if (directory && recursive)
+      collect_files(path, name_prefix + e.name + "/", ext, true, out);
+  }
 }
 
 // Files under folder/sub ending in ext, sorted by path so that every run reads them in the same order.
@@ -166,8 +165,6 @@ std::vector<ContentFile> list_files(const fs::path& folder, const char* sub, con
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return out;
   collect_files(dir.string(), fs::path(sub).generic_string() + "/", ext, recursive, out);
-  std::sort(out.begin(), out.end(),
-            [](const ContentFile& a, const ContentFile& b) { return content_path_before(a.name, b.name); });
   return out;
 }
 
