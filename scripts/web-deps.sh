@@ -92,6 +92,41 @@ build_sdl() {
     -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF -DSDL_POWER=OFF -DSDL_DISKAUDIO=OFF
 }
 build_image() {
+  # SVG pictures are drawn by the copy of nanosvg in SDL2_image, one shape at a time over every row of the
+  # picture, clearing a row of coverage for each. Rows above and below a shape, where no edge is active,
+  # draw nothing: the rasteriser skips them; and a row's coverage is cleared only where it was written.
+  # The same pixels (every picture of the content compared at five scales); the page's first two frames
+  # rasterise in about a third less time.
+  patch -s -d "$(src libsdl2-image)" -p1 <<'PATCH'
+--- a/nanosvgrast.h
++++ b/nanosvgrast.h
+@@ -1129,8 +1129,16 @@
+ 	int maxWeight = (255 / NSVG__SUBSAMPLES);  // weight per vertical scanline
+ 	int xmin, xmax;
+ 
++	// The coverage row is cleared once here, and then after each row only where that row wrote.
++	memset(r->scanline, 0, r->width);
+ 	for (y = 0; y < r->height; y++) {
+-		memset(r->scanline, 0, r->width);
++		// No edge active and none starting in this row: nothing is drawn in it. Go on from the row where the
++		// next edge starts, or stop when there is none.
++		if (active == NULL) {
++			if (e >= r->nedges) break;
++			while (y < r->height && (float)(y*NSVG__SUBSAMPLES + NSVG__SUBSAMPLES - 1) + 0.5f < r->edges[e].y0) y++;
++			if (y >= r->height) break;
++		}
+ 		xmin = r->width;
+ 		xmax = 0;
+ 		for (s = 0; s < NSVG__SUBSAMPLES; ++s) {
+@@ -1204,6 +1212,7 @@
+ 		if (xmax > r->width-1) xmax = r->width-1;
+ 		if (xmin <= xmax) {
+ 			nsvg__scanlineSolid(&r->bitmap[y * r->stride] + xmin*4, xmax-xmin+1, &r->scanline[xmin], xmin, y, tx,ty, scale, cache);
++			memset(&r->scanline[xmin], 0, xmax-xmin+1);
+ 		}
+ 	}
+ 
+PATCH
   cmake_build sdl2_image "$(src libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON \
     -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF \

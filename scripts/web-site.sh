@@ -21,6 +21,14 @@ size=$(stat -c %s "$site/favicon-32.png")
   cat "$site/favicon-32.png"
 } >"$site/favicon.ico"
 rm "$site/favicon-32.png"
+# The page's head opens the saves' database as emscripten's IndexedDB file system does: the same version and
+# store, or the game could not open it.
+version="$(sed -n 's/.*indexedDB.open("\/data", \([0-9]*\)).*/\1/p' "$site/index.html")"
+grep -q "IDBFS={dbs:{},.*DB_VERSION:${version:-none},DB_STORE_NAME:\"FILE_DATA\"" "$site/train-ride.js" || {
+  echo "web-site: index.html opens the saves' database at version ${version:-?} with store FILE_DATA;" \
+    "the built script's IDBFS does not (app/web/index.html)" >&2
+  exit 1
+}
 cp "$src/app/web/manifest.webmanifest" "$site/manifest.webmanifest"
 build="$(cat "$site/index.html" "$site/train-ride.js" "$site/train-ride.wasm" "$site/train-ride.data" \
   "$site/manifest.webmanifest" "$site/icon.svg" | sha256sum | cut -c1-16)"

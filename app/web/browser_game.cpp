@@ -82,6 +82,10 @@ EM_JS(void, publish_state, (const char* state, const char* scene, double steps, 
 EM_JS(int, software_webgl, (), {
   return Module["trainRide"] && Module["trainRide"].softwareWebgl === false ? 0 : 1;
 });
+// Whether web/pre.js has read the saves folder from IndexedDB.
+EM_JS(int, saves_read, (), {
+  return Module["trainRide"] && Module["trainRide"].savesRead ? 1 : 0;
+});
 // Start-up marks for measuring the load (tests/web/measure.mjs): Module.trainRide.marks[NAME] is the page's
 // clock (ms since navigation) when the game got there.
 EM_JS(void, page_mark, (const char* name), {
@@ -126,6 +130,11 @@ struct BrowserGame {
   bool finished = false;
 
   int start();
+  int open_canvas();
+  int open_stores();
+  bool finish_start();
+  eng::RenderOptions render;
+  bool stores_open = false;  // and the first scene built: the frames can begin
   void frame();
   bool replay_step();
   void save_preferences();
@@ -146,7 +155,16 @@ int BrowserGame::start() {
   }
   if (const int code = load_game_content(options, content, scene, std::cerr)) return code;
   page_mark("content read");
+  if (const int code = open_canvas()) return code;
+  // The saves come from IndexedDB while the content is read; if they are still on their way, the first
+  // animation frame after they come opens the stores (frame()). A replay's private stores need not wait.
+  if (saves_read() || (replay && options.data_dir.empty())) return open_stores();
+  page_mark("waiting for the saves");
+  return 0;
+}
 
+// What needs no saves: the world, the canvas and the sound.
+int BrowserGame::open_canvas() {
   device_log.set_capture(false);
   device_log.set_sink(log_to_console);
   const uint64_t seed =
@@ -157,45 +175,6 @@ int BrowserGame::start() {
   log.set_capture(false);
   log.set_sink(log_to_console);
   for (const eng::Problem& p : content.problems()) log.error(p.text());
-
-  // A replay comes from the page's address, which anyone can write: without --data-dir it plays against
-  // empty stores in a fresh folder in memory, as the headless runner does, never the player's saves.
-  std::filesystem::path data_dir = options.data_dir;
-  if (data_dir.empty() && replay) {
-    char private_dir[] = "/tmp/replay-XXXXXX";
-    if (!mkdtemp(private_dir)) {
-      std::cerr << "train-ride: cannot make a folder for the replay's stores\n";
-      return 1;
-    }
-    data_dir = private_dir;
-  }
-  if (data_dir.empty()) data_dir = kSaveDir;
-  eng::Services& services = world->services();
-  if (replay) {
-    if (options.platform) scripted_system.set_platform(*options.platform);
-    if (!options.language.empty()) scripted_system.set_language(options.language);
-    if (options.offline) scripted_system.set_reachability(eng::Reachability::NotReachable);
-    scripted_system.set_today(options.today ? *options.today : eng::today_local());
-    // The stores log into the run's log, as in the headless runner.
-    preferences = eng::PreferenceStore::open(data_dir, log);
-    saves = eng::SaveStore::open(data_dir, log);
-    services.system = &scripted_system;
-    services.ads = &fake_ads;
-    services.consent = &fake_consent;
-  } else {
-    preferences = eng::PreferenceStore::open(data_dir, device_log);
-    saves = eng::SaveStore::open(data_dir, device_log);
-    // The browser lets sound start only after the first tap; until then the mixer plays into a paused
-    // context, and emscripten resumes it on that tap.
-    audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);
-    services.system = &web_system;
-    services.ads = &desktop_ads;
-    services.consent = &desktop_consent;
-    services.audio = audio.get();
-  }
-  services.preferences = preferences.get();
-  services.saves = saves.get();
-  page_mark("stores and sound open");
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -223,17 +202,12 @@ int BrowserGame::start() {
   }
   SDL_RendererInfo info;
   renderer_name = SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "?";
-  eng::RenderOptions render;
   render.content_dir = options.content_dir;
   // A replay shows every frame complete and at the half-octave steps, as the headless runner's screenshots
   // are.
   render.picture_wait = replay ? -1 : kPictureWait;
   if (replay) render.exact_after = -1;
 
-  page_mark("canvas open");
-  content.attach(*world);
-  world->load_scene(scene);
-  page_mark("scene built");
   // The page's frames come at the display's rate, and a hidden tab gets none: the first frame steps at once.
   eng::FrameLoopOptions loop_options;
   loop_options.max_catch_up_steps = kMaxCatchUpSteps;
@@ -242,7 +216,70 @@ int BrowserGame::start() {
   loop_options.pointer_input = !replay;
   loop = std::make_unique<eng::FrameLoop>(*world, window, renderer, render, loop_options);
   if (replay) loop->set_stepper([this] { return replay_step(); });
+  if (!replay) {
+    // The browser lets sound start only after the first tap; until then the mixer plays into a paused
+    // context, and emscripten resumes it on that tap.
+    audio = std::make_unique<eng::SdlAudio>(device_log, options.content_dir);
+    world->services().audio = audio.get();
+  }
+  page_mark("canvas and sound open");
   return 0;
+}
+
+// The stores on the saves, then the first scene and the frame loop.
+int BrowserGame::open_stores() {
+  eng::Log& log = world->log();
+  // A replay comes from the page's address, which anyone can write: without --data-dir it plays against
+  // empty stores in a fresh folder in memory, as the headless runner does, never the player's saves.
+  std::filesystem::path data_dir = options.data_dir;
+  if (data_dir.empty() && replay) {
+    char private_dir[] = "/tmp/replay-XXXXXX";
+    if (!mkdtemp(private_dir)) {
+      std::cerr << "train-ride: cannot make a folder for the replay's stores\n";
+      return 1;
+    }
+    data_dir = private_dir;
+  }
+  if (data_dir.empty()) data_dir = kSaveDir;
+  eng::Services& services = world->services();
+  if (replay) {
+    if (options.platform) scripted_system.set_platform(*options.platform);
+    if (!options.language.empty()) scripted_system.set_language(options.language);
+    if (options.offline) scripted_system.set_reachability(eng::Reachability::NotReachable);
+    scripted_system.set_today(options.today ? *options.today : eng::today_local());
+    // The stores log into the run's log, as in the headless runner.
+    preferences = eng::PreferenceStore::open(data_dir, log);
+    saves = eng::SaveStore::open(data_dir, log);
+    services.system = &scripted_system;
+    services.ads = &fake_ads;
+    services.consent = &fake_consent;
+  } else {
+    preferences = eng::PreferenceStore::open(data_dir, device_log);
+    saves = eng::SaveStore::open(data_dir, device_log);
+    services.system = &web_system;
+    services.ads = &desktop_ads;
+    services.consent = &desktop_consent;
+  }
+  services.preferences = preferences.get();
+  services.saves = saves.get();
+  page_mark("stores open");
+
+  content.attach(*world);
+  world->load_scene(scene);
+  page_mark("scene built");
+  stores_open = true;
+  return 0;
+}
+
+// The stores and the first scene once the saves have come after start() returned; false when the game
+// cannot go on.
+bool BrowserGame::finish_start() {
+  if (const int code = open_stores()) {
+    emscripten_cancel_main_loop();
+    emscripten_force_exit(code);
+    return false;
+  }
+  return true;
 }
 
 void BrowserGame::save_preferences() {
@@ -267,6 +304,7 @@ bool BrowserGame::replay_step() {
 }
 
 void BrowserGame::frame() {
+  if (!stores_open && (!saves_read() || !finish_start())) return;
   loop->poll_events();
   loop->pass();
   publish_state(finished ? "finished" : "running", world->scene_name().c_str(),
@@ -303,17 +341,25 @@ int run_browser_game(const Options& options) {
   // 0 frames a second: the page's animation frames pace the loop. Not simulating an infinite loop lets
   // main return, so the page's start-up finishes.
   emscripten_set_main_loop_arg([](void* g) { static_cast<BrowserGame*>(g)->frame(); }, the_game, 0, EM_FALSE);
+  // The first frame at once, not at the next animation frame.
+  if (the_game->stores_open) the_game->frame();
   return 0;
 }
 
 }  // namespace app
+
+// Called by web/pre.js when the saves have been read: a game waiting for them goes on at once, not at the
+// next animation frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void train_ride_saves_read() {
+  if (app::the_game && !app::the_game->stores_open && app::the_game->finish_start()) app::the_game->frame();
+}
 
 // For the page's tests: where the object of this name, or else one with a behaviour of this class, stands,
 // in CSS pixels from the canvas's top-left corner ("X Y"); "" when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_or_class) {
   static std::string answer;
   answer.clear();
-  if (!app::the_game || !name_or_class) return answer.c_str();
+  if (!app::the_game || !app::the_game->world || !name_or_class) return answer.c_str();
   app::BrowserGame& game = *app::the_game;
   const eng::Object* object = game.world->find(name_or_class);
   if (!object) {
@@ -337,7 +383,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_locate(const char* name_o
 extern "C" EMSCRIPTEN_KEEPALIVE const char* train_ride_text(const char* name) {
   static std::string answer;
   answer.clear();
-  if (!app::the_game || !name) return answer.c_str();
+  if (!app::the_game || !app::the_game->world || !name) return answer.c_str();
   if (const eng::Object* object = app::the_game->world->find(name); object && object->text())
     answer = object->text()->text;
   return answer.c_str();

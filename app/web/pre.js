@@ -12,6 +12,7 @@
 
   var game = Module["trainRide"] || (Module["trainRide"] = {});
   game.savesSynced = 0;
+  game.savesRead = false;
   game.savesPending = false;
 
   var syncing = false, again = false, scheduled = false;
@@ -73,18 +74,36 @@
   var marks = game.marks || (game.marks = {});
   marks["script run"] = performance.now();
   Module["monitorRunDependencies"] = function (left) {
-    if (left === 0) marks["files ready"] = performance.now();
+    if (left !== 0) return;
+    marks["files ready"] = performance.now();
+    // With a status line to show "Running..." on, the game would start two timer turns later.
+    delete Module["setStatus"];
   };
-  Module["preRun"] = [].concat(Module["preRun"] || [], function () {
-    marks["wasm ready"] = performance.now();
-    if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
+  // The saves are read from IndexedDB as soon as the script has run, while the game's code may still compile
+  // (its memory is made by this script: web.cmake), and the game starts reading its content meanwhile: it
+  // opens its stores once game.savesRead is set.
+  Module["preInit"] = [].concat(Module["preInit"] || [], function () {
+    // The content's files are made from the data file as soon as it is in, not once the code is ready: the
+    // file packager's step needs only the memory.
+    Module["preRun"] = (Module["preRun"] || []).filter(function (step) {
+      if (step.name !== "runWithFS") return true;
+      step();
+      return false;
+    });
+    // The page's head may have opened the database already (index.html).
+    if (typeof savesDatabase !== "undefined" && savesDatabase) IDBFS.dbs[SAVE_DIR] = savesDatabase;
     FS.mkdir(SAVE_DIR);
     FS.mount(IDBFS, {}, SAVE_DIR);
-    addRunDependency("train-ride-saves");
     FS.syncfs(true, function (err) {
       if (err) console.warn("saves: cannot read the browser's storage: " + err);
       watchSaves();
-      removeRunDependency("train-ride-saves");
+      marks["saves read"] = performance.now();
+      game.savesRead = true;
+      if (Module["calledRun"]) Module["_train_ride_saves_read"]();
     });
+  });
+  Module["preRun"] = [].concat(Module["preRun"] || [], function () {
+    marks["wasm ready"] = performance.now();
+    if (script !== null) FS.writeFile("/tmp/page-script.txt", script.replace(/;/g, "\n"));
   });
 })();

@@ -28,16 +28,21 @@ add_custom_target(train-ride-pack DEPENDS ${TRAIN_RIDE_PACK_DIR}/fonts/shown.txt
 
 set(TRAIN_RIDE_SITE_DIR ${PROJECT_BINARY_DIR}/site)
 set(WEB_SOURCES ${CMAKE_CURRENT_LIST_DIR}/browser_game.cpp ${CMAKE_CURRENT_LIST_DIR}/web_system.cpp)
-# Catching is compiled into the JSON reader only (engine/CMakeLists.txt); the link brings its runtime.
-set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sDISABLE_EXCEPTION_CATCHING=0)
+# Nothing catches an exception (the JSON reader reports errors without throwing): no exception runtime, whose
+# every call that may unwind goes through JavaScript.
+set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1)
 
 target_sources(train-ride PRIVATE ${WEB_SOURCES})
 target_compile_definitions(train-ride PRIVATE TRAIN_RIDE_PAGE=1)
 set_target_properties(train-ride PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${TRAIN_RIDE_SITE_DIR})
-# Sized for the download: the code compiled -Os (the web preset) and the link's own passes at -Oz, 100 KB of
-# gzip less than -O3 and still a frame per world step at 2560x1080 in headless Chromium on two cores.
+# Sized for the download: the code compiled -Os (the web preset) and the link's own passes at -Os, some 90 KB
+# of gzip less than -O3 and still a frame per world step at 2560x1080 in headless Chromium on two cores. Not
+# -Oz: with it emscripten links a C library whose memset and memcpy go a byte at a time, and the first frames
+# clear and copy tens of megabytes of pixels (12 KB of gzip more).
 target_link_options(train-ride PRIVATE ${WEB_COMMON_LINK}
-  -Oz -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate,_train_ride_text
+  # The memory made by the script, not by the code: the saves can be read into it before the code is ready.
+  -sIMPORTED_MEMORY=1
+  -Os -sENVIRONMENT=web -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_train_ride_locate,_train_ride_text,_train_ride_saves_read
   -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL2's JavaScript calls emscripten library functions that nothing else asks for (listed in the file).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl_library_funcs.txt

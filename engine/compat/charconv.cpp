@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,10 +91,56 @@ size_t number_length(const char* first, const char* last, std::chars_format form
   return static_cast<size_t>(p - first);
 }
 
+// A decimal of few digits and a small exponent, such as pictures and documents are full of, read without
+// strtod (whose exact method is slow in the browser): when the digits as an integer and the power of ten are
+// both exact in T, one division or multiplication rounds correctly, so the value is strtod's. False for
+// anything else.
+template <class T>
+bool read_short_decimal(const char* p, const char* end, T& out) {
+  constexpr int kDigits = sizeof(T) == sizeof(float) ? 7 : 15;  // below 2^24 and 2^53
+  constexpr int kMaxPower = sizeof(T) == sizeof(float) ? 10 : 22;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint64_t digits = 0;
+  int count = 0, exponent = 0;
+  bool leading = true;
+  for (bool fraction = false; p < end; ++p) {
+    if (*p == '.' && !fraction) {
+      fraction = true;
+      continue;
+    }
+    if (!is_digit(*p)) break;
+    if (fraction) --exponent;
+    if (leading && *p == '0') continue;
+    leading = false;
+    if (++count > kDigits) return false;
+    digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+  }
+  if (p < end) {  // the exponent
+    if (*p != 'e' && *p != 'E') return false;
+    ++p;
+    const bool down = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    int e = 0;
+    for (; p < end; ++p) {
+      if (!is_digit(*p) || e > 1000) return false;
+      e = e * 10 + (*p - '0');
+    }
+    exponent += down ? -e : e;
+  }
+  if (exponent < -kMaxPower || exponent > kMaxPower) return false;
+  T power = 1;
+  for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i) power *= 10;
+  const T magnitude = exponent < 0 ? static_cast<T>(digits) / power : static_cast<T>(digits) * power;
+  out = negative ? -magnitude : magnitude;
+  return true;
+}
+
 template <class T>
 std::from_chars_result from_text(const char* first, const char* last, T& value, std::chars_format format) {
   const size_t length = number_length(first, last, format);
   if (length == 0) return {first, std::errc::invalid_argument};
+  if (read_short_decimal(first, first + length, value)) return {first + length, std::errc()};
   const std::string text(first, length);  // strtod needs the end marked
   errno = 0;
   const T read = read_back<T>(text.c_str());

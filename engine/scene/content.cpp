@@ -1,9 +1,16 @@
 #include "engine/scene/content.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
+#include <streambuf>
 
 #include <nlohmann/json.hpp>
 
@@ -57,38 +64,108 @@ int json_depth(const json& root) {
   return deepest;
 }
 
-// In blocks, not through a string stream: copying a stream buffer goes a character at a time, which in the
-// browser build (its C++ library built for exceptions) costs a call through JavaScript each.
-bool read_file(const fs::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.clear();
-  char block[16384];
-  while (in.read(block, sizeof block) || in.gcount() > 0) out.append(block, static_cast<size_t>(in.gcount()));
-  return !in.bad();
+// The loader reads some eight hundred small files. It lists and reads them with the system's own calls, not
+// through std::filesystem and file streams, whose every step is many calls more (in the browser build each of
+// them a call through JavaScript): reading the content there took ten times what it takes natively.
+
+constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
+
+// Up to `limit` bytes of the file from its start, or all of it; false when it cannot be read.
+bool read_file_head(const std::string& path, std::string& out, size_t limit) {
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool good = true;
+  if (limit == kWholeFile) {  // sized by the file (a head needs no asking)
+    struct stat st;
+    good = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    limit = good ? static_cast<size_t>(st.st_size) : 0;
+  }
+  out.resize(limit);
+  size_t have = 0;
+  while (good && have < out.size()) {
+    const ssize_t got = ::read(fd, out.data() + have, out.size() - have);
+    if (got < 0) good = false;
+    if (got <= 0) break;  // an error, or shorter than it said
+    have += static_cast<size_t>(got);
+  }
+  out.resize(have);
+  ::close(fd);
+  return good;
+}
+
+// A file's bytes as a seekable stream, for the header readers.
+class BytesStreamBuf : public std::streambuf {
+ public:
+  explicit BytesStreamBuf(std::string& bytes) {
+    setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
+  }
+
+ protected:
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+    const off_type base = dir == std::ios_base::beg   ? 0
+                          : dir == std::ios_base::cur ? gptr() - eback()
+                                                      : egptr() - eback();
+    return seekpos(pos_type(base + off), std::ios_base::in);
+  }
+  pos_type seekpos(pos_type at, std::ios_base::openmode) override {
+    const off_type to = at;
+    if (to < 0 || to > egptr() - eback()) return pos_type(off_type(-1));
+    setg(eback(), eback() + to, egptr());
+    return at;
+  }
+};
+
+// A file found in the content folder: its path and its name relative to the folder, with '/' between parts.
+struct ContentFile {
+  std::string path;
+  std::string name;
+};
+
+// Appends the files under dir ending in ext in the order their paths compare, part by part: each folder's
+// entries sorted by name, a folder's files where its name falls.
+void collect_files(const std::string& dir, const std::string& name_prefix, std::string_view ext,
+                   bool recursive, std::vector<ContentFile>& out) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  struct Entry {
+    std::string name;
+    unsigned char type;
+  };
+  std::vector<Entry> entries;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view entry = e->d_name;
+    if (entry != "." && entry != "..") entries.push_back({std::string(entry), e->d_type});
+  }
+  ::closedir(d);
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  for (const Entry& e : entries) {
+    const std::string path = dir + "/" + e.name;
+    bool regular = e.type == DT_REG;
+    bool directory = e.type == DT_DIR;
+    struct stat st;
+    // A link counts as what it points to, except that the listing does not follow it into a folder.
+    if (e.type == DT_UNKNOWN || e.type == DT_LNK) {
+      regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      directory = e.type == DT_UNKNOWN && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    // The extension as a path has it: a name that is nothing but ".svg" has none.
+    if (regular && e.name.size() > ext.size() &&
+        e.name.compare(e.name.size() - ext.size(), ext.size(), ext) == 0)
+      out.push_back({path, name_prefix + e.name});
+    else if (directory && recursive)
+      collect_files(path, name_prefix + e.name + "/", ext, true, out);
+  }
 }
 
 // Files under folder/sub ending in ext, sorted by path so that every run reads them in the same order.
-std::vector<fs::path> list_files(const fs::path& folder, const char* sub, const char* ext, bool recursive) {
-  std::vector<fs::path> out;
+std::vector<ContentFile> list_files(const fs::path& folder, const char* sub, const char* ext,
+                                    bool recursive) {
+  std::vector<ContentFile> out;
   const fs::path dir = folder / sub;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return out;
-  auto take = [&](const fs::directory_entry& e) {
-    std::error_code e2;
-    if (e.is_regular_file(e2) && e.path().extension() == ext) out.push_back(e.path());
-  };
-  if (recursive) {
-    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) take(*it);
-  } else {
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) take(*it);
-  }
-  std::sort(out.begin(), out.end());
+  collect_files(dir.string(), fs::path(sub).generic_string() + "/", ext, recursive, out);
   return out;
-}
-
-std::string relative_name(const fs::path& path, const fs::path& base) {
-  return path.lexically_relative(base).generic_string();
 }
 
 // Reports keys of an object that the format does not have.
@@ -203,21 +280,22 @@ bool Content::load(const fs::path& folder) {
   read_sounds(folder);
   read_art(folder);
 
-  auto read_each = [&](const std::vector<fs::path>& files,
+  auto read_each = [&](const std::vector<ContentFile>& files,
                        void (Content::*read)(std::string_view, const std::string&)) {
-    for (const fs::path& path : files) {
-      const std::string file = relative_name(path, folder);
+    for (const ContentFile& f : files) {
       std::string text;
-      if (!read_file(path, text)) {
-        problem(file, "", "", "cannot read the file");
+      if (!read_file_head(f.path, text, kWholeFile)) {
+        problem(f.name, "", "", "cannot read the file");
         continue;
       }
-      (this->*read)(text, file);
+      (this->*read)(text, f.name);
     }
   };
-  if (fs::exists(folder / "game.json", ec)) read_each({folder / "game.json"}, &Content::read_game);
-  if (fs::exists(folder / "settings.json", ec))
-    read_each({folder / "settings.json"}, &Content::load_settings_from_string);
+  for (const char* name : {"game.json", "settings.json"}) {
+    if (!fs::exists(folder / name, ec)) continue;
+    read_each({{(folder / name).string(), name}},
+              name[0] == 'g' ? &Content::read_game : &Content::load_settings_from_string);
+  }
   read_each(list_files(folder, "anim", ".json", true), &Content::read_controllers);
   read_each(list_files(folder, "templates", ".json", true), &Content::read_templates);
   read_each(list_files(folder, "scenes", ".json", false), &Content::read_scene);
@@ -232,44 +310,51 @@ bool Content::load(const fs::path& folder) {
 void Content::read_sounds(const fs::path& folder) {
   // WAV as the sound generator writes them; Ogg Vorbis where a build packed them smaller.
   for (const char* ext : {".wav", ".ogg"})
-    for (const fs::path& path : list_files(folder, "sounds", ext, false)) {
-      const std::string file = relative_name(path, folder);
-      AudioClip& clip = add_clip(path.stem().string(), 0);
-      clip.file = file;
-      std::ifstream in(path, std::ios::binary);
-      const WavInfo info = path.extension() == ".wav" ? read_wav_info(in) : read_ogg_info(in);
+    for (const ContentFile& f : list_files(folder, "sounds", ext, false)) {
+      const std::string stem = fs::path(f.name).stem().string();
+      AudioClip& clip = add_clip(stem, 0);
+      clip.file = f.name;
+      WavInfo info;
+      if (ext[1] == 'w') {
+        // The header and its chunks only: a WAV file is large.
+        std::ifstream in(f.path, std::ios::binary);
+        info = read_wav_info(in);
+      } else {
+        // An Ogg file is small, and its length is in its last page: read whole.
+        std::string bytes;
+        const bool read = read_file_head(f.path, bytes, kWholeFile);
+        BytesStreamBuf buffer(bytes);
+        std::istream in(&buffer);
+        if (!read) in.setstate(std::ios::failbit);
+        info = read_ogg_info(in);
+      }
       clip.length = info.length;
-      if (!info.error.empty()) problem(file, clip.name, "", info.error);
+      if (!info.error.empty()) problem(f.name, clip.name, "", info.error);
     }
 }
 
 void Content::read_art(const fs::path& folder) {
-  const fs::path art = folder / "art";
-  for (const fs::path& path : list_files(folder, "art", ".svg", true)) {
-    const std::string file = relative_name(path, folder);
-    std::string name = relative_name(path, art);
-    name.resize(name.size() - 4);  // ".svg"
+  constexpr size_t kHead = 4096;
+  for (const ContentFile& f : list_files(folder, "art", ".svg", true)) {
+    std::string name = f.name.substr(4, f.name.size() - 8);  // without "art/" and ".svg"
     // The size is on the root element: the head of the file is enough, unless a long prologue hides it.
     std::string text;
-    std::ifstream in(path, std::ios::binary);
-    text.resize(4096);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    if (!read_file_head(f.path, text, kHead)) {
+      problem(f.name, name, "", "cannot read the file");
+      add_image(name, 1, 1).file = f.name;
+      continue;
+    }
     SvgInfo info = read_svg_info(text);
-    if (!info.error.empty() && !in.eof()) {
-      if (!read_file(path, text)) {
-        problem(file, name, "", "cannot read the file");
-        add_image(name, 1, 1).file = file;
+    if (!info.error.empty() && text.size() == kHead) {
+      if (!read_file_head(f.path, text, kWholeFile)) {
+        problem(f.name, name, "", "cannot read the file");
+        add_image(name, 1, 1).file = f.name;
         continue;
       }
       info = read_svg_info(text);
-    } else if (!in && !in.eof()) {
-      problem(file, name, "", "cannot read the file");
-      add_image(name, 1, 1).file = file;
-      continue;
     }
-    add_image(name, info.width, info.height).file = file;
-    if (!info.error.empty()) problem(file, name, "", info.error);
+    add_image(name, info.width, info.height).file = f.name;
+    if (!info.error.empty()) problem(f.name, name, "", info.error);
   }
 }
 

@@ -17,8 +17,7 @@ struct JsonTextError {
   std::string what;
 };
 
-// Reads a JSON document. The reader reports errors by throwing; this is the one place that catches, so that
-// a build that pays for catching (the browser's) pays for it here only, not in the whole loader.
+// Reads a JSON document; on an error `out` is left as it was.
 std::optional<JsonTextError> read_json_text(std::string_view text, nlohmann::json& out);
 
 }  // namespace eng

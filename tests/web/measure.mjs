@@ -2,7 +2,7 @@
 // sizes, and the load (median of several): time to the first frame and to the title, the download's size.
 // Not a test: the figures depend on the machine. Run it on two cores as the page would have them:
 //   taskset -c 0,1 node tests/web/measure.mjs [SITE_DIR ...] [--loads N] [--seconds S] [--sizes WxH,...]
-// Several sites are measured in one run, one after the other (e.g. the page before and after a change).
+// Several sites are measured in one run (e.g. the page before and after a change), their loads taking turns.
 import { promises as fs } from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -106,8 +106,10 @@ async function measureLoad(browser, base) {
 }
 
 const browser = await chromium.launch({ executablePath: chromiumPath, args: ["--no-sandbox"] });
+const servers = [];
 for (const site of sites) {
   const server = await serve(site, 0);
+  servers.push(server);
   const base = `http://127.0.0.1:${server.address().port}/`;
   const size = await downloadSize(site);
   console.log(`\n${site}: download ${size.raw} bytes, ${size.gzipped} gzip`);
@@ -117,20 +119,28 @@ for (const site of sites) {
     const r = await measureSize(browser, base, w, h);
     console.log(`  ${s}: ${r.steps.toFixed(1)} world steps/s, ${r.frames.toFixed(1)} page frames/s (canvas ${r.canvas}, ${r.renderer})${r.split ? "; " + r.split : ""}`);
   }
-  if (loads > 0) {
-    const runs = [];
-    for (let i = 0; i < loads; i++) runs.push(await measureLoad(browser, base));
-    const pick = (f) => median(runs.map(f)).toFixed(0);
-    console.log(`  load, median of ${loads}: title ${pick((r) => r.title)} ms, first frame ${pick((r) => r.first)} ms, ` +
+}
+if (loads > 0) {
+  // The sites' loads take turns, so that a change in the machine's own load weighs on each alike.
+  const runs = sites.map(() => []);
+  for (let i = 0; i < loads; i++)
+    for (let k = 0; k < sites.length; k++) runs[k].push(await measureLoad(browser, `http://127.0.0.1:${servers[k].address().port}/`));
+  sites.forEach((site, k) => {
+    const pick = (f) => median(runs[k].map(f)).toFixed(0);
+    console.log(`\n${site}: load, median of ${loads}: title ${pick((r) => r.title)} ms, first frame ${pick((r) => r.first)} ms, ` +
                 `page ${pick((r) => r.html)} ms`);
-    for (const m of Object.keys(runs[0].marks)) console.log(`    mark ${m}: ${pick((r) => r.marks[m] ?? NaN)} ms`);
-    const names = [...new Set(runs.flatMap((r) => r.entries.map((e) => e[0])))];
+    // A mark some loads pass and others not ("waiting for the saves"): the median of those that pass it.
+    for (const m of [...new Set(runs[k].flatMap((r) => Object.keys(r.marks)))]) {
+      const at = runs[k].map((r) => r.marks[m]).filter((t) => t !== undefined);
+      console.log(`    mark ${m}: ${median(at).toFixed(0)} ms (${at.length} of ${loads} loads)`);
+    }
+    const names = [...new Set(runs[k].flatMap((r) => r.entries.map((e) => e[0])))];
     for (const n of names) {
       const of = (r) => r.entries.find((e) => e[0] === n);
-      const have = runs.filter(of);
+      const have = runs[k].filter(of);
       console.log(`    ${n}: asked ${median(have.map((r) => of(r)[1])).toFixed(0)} ms, in ${median(have.map((r) => of(r)[2])).toFixed(0)} ms`);
     }
-  }
-  server.close();
+  });
 }
+for (const server of servers) server.close();
 await browser.close();

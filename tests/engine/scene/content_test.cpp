@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -512,6 +513,34 @@ TEST_F(ContentFolder, ReadsEveryKindOfFileInAnyOrder) {
   EXPECT_EQ(content.problems()[0].file, "sounds/broken.wav");
   EXPECT_EQ(content.problems()[1].file, "art/metric.svg");
   EXPECT_NE(content.problems()[1].message.find("\"10mm\""), std::string::npos);
+}
+
+// Files are read in the order paths compare, part by part ("ride" before "ride-extra" before "ride.json",
+// though '-' and '.' sort before '/'), which decides who owns a duplicate id; a name that is only an
+// extension has none; an Ogg sound's length comes from its last page.
+TEST_F(ContentFolder, ReadsFilesInPathOrderByTheirExtensions) {
+  const std::string car = R"({"templates": [{"id": "car", "root": {"name": "c"}}]})";
+  write("templates/ride.json", car);
+  write("templates/ride-extra/t.json", car);
+  write("templates/ride/t.json", car);
+  write("templates/.json", "not JSON");
+  write("scenes/S.json", R"({"scene": "S", "objects": []})");
+  std::ifstream ogg(std::string(TRAIN_RIDE_SOURCE_DIR) + "/tests/engine/scene/fixtures/tone_half_second.ogg",
+                    std::ios::binary);
+  std::ostringstream ogg_bytes;
+  ogg_bytes << ogg.rdbuf();
+  write("sounds/tone.ogg", ogg_bytes.str());
+  write("sounds/bad.ogg", "OggS");
+
+  eng::Content content;
+  ASSERT_TRUE(content.load(dir_));
+  ASSERT_NE(content.clip("tone"), nullptr);
+  EXPECT_DOUBLE_EQ(content.clip("tone")->length, 0.5);
+  EXPECT_EQ(content.clip("tone")->file, "sounds/tone.ogg");
+  EXPECT_EQ(dump(content.problems()),
+            "sounds/bad.ogg: bad: -: not an Ogg file (no OggS page)\n"
+            "templates/ride-extra/t.json: car: id: duplicate template id (also in templates/ride/t.json)\n"
+            "templates/ride.json: car: id: duplicate template id (also in templates/ride/t.json)\n");
 }
 
 TEST_F(ContentFolder, MissingFolderAndFirstSceneAreProblems) {
