@@ -598,7 +598,8 @@ void SdlRenderer::leave_out_hidden() {
   constexpr size_t kMaxDrawnParts = 12;
   constexpr long kCallBlended = 64, kCallCopied = 1024;  // what a call costs, in pixels blended or copied
   auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
-  cover_.reset();
+  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
+  cover_.reset(view.x1, view.y1);
   Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];
@@ -635,7 +636,6 @@ void SdlRenderer::leave_out_hidden() {
     for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) cover_.add(opaque_[k]);
   }
   // A view the copies paint opaque all over is not cleared first: some 7 % of a ride frame's drawing.
-  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
   stats_.cleared = !cover_.holds(view);
 }
 

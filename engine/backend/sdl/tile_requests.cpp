@@ -69,7 +69,7 @@ bool TileRequests::recheck(ImageTextures& images) {
 }
 
 void TileRequests::walk(ImageTextures& images, bool ready_only) {
-  cover_.reset();
+  cover_.reset(width_, height_);
   covered_ = 0;
   relied_.clear();
   const Box view{0, 0, width_, height_};
