@@ -80,7 +80,8 @@ void TileRequests::walk(ImageTextures& images, bool ready_only) {
     ImageTextures::Picture& picture = *placed.picture;
     for (size_t i = entry.ahead_begin; i < entry.ahead_end; ++i) {
       const Ahead& a = ahead_[i];
-      if (hidden(a.box))
+      // A tile rasterised already is kept either way: whether it is hidden changes nothing.
+      if (tile_of(picture, a.tile).ready || hidden(a.box))
         images.hold(picture, a.tile % picture.cols, a.tile / picture.cols);
       else
         later_.push_back({&picture, a.tile, a.distance});
