@@ -32,6 +32,8 @@ constexpr uint64_t kTextSweepEvery = 60;
 // they lie within kAheadMargin pixels of it.
 constexpr float kAheadFrames = 30;
 constexpr float kAheadMargin = 128;
+// Frames a sprite may be drawn from another picture of it while its own is rasterised.
+constexpr int kMaxStandIn = 30;
 
 // Rasterising at every scale a tween passes through would make a new texture each frame; sizes come in
 // half-octave steps instead and the texture is stretched by less than a fifth to the exact size.
@@ -232,8 +234,10 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   if (options_.picture_wait >= 0 && !new_size_)
     deadline = JobPool::Clock::now() + std::chrono::duration_cast<JobPool::Clock::duration>(
                                            std::chrono::duration<double>(options_.picture_wait));
+  const auto wait_start = JobPool::Clock::now();
   images_.finish(deadline);
   if (requests_.recheck(images_)) images_.finish(deadline);
+  stats_.waited = std::chrono::duration<double>(JobPool::Clock::now() - wait_start).count();
   stats_.tiles_covered = requests_.covered();
 
   // Then every copy is planned in drawing order, those hidden by opaque pictures drawn later are left out,
@@ -370,29 +374,61 @@ void SdlRenderer::plan(Item& item) {
   // A frame that may not wait for every picture draws a sprite whose picture is not ready from one that is,
   // stretched, and asks for its own ahead: the one it was drawn from last frame, or the half-octave step
   // its size falls in (which sprites of one picture at nearly one size share: cars at their depths). A tap
-  // that swells what it touches, a tween settling or a car driving in then waits for no rasterising.
+  // that swells what it touches, a tween settling or a car driving in then waits for no rasterising. One
+  // with no ready picture at all (a popup a tap opens) is drawn from a coarse one first, a quarter of its
+  // size and in one tile, which a frame waits for instead of all the tiles of its own. A sprite is drawn
+  // from a stand-in for at most kMaxStandIn frames at one size (its own picture may have tiles hidden,
+  // which are never rasterised), then from its own.
   Placement wanted;
-  if (options_.picture_wait >= 0 && !new_size_ && !ready_in_view(p)) {
+  const bool gave_up = continued && was.image == image && steady > 0 && was.stand_in >= kMaxStandIn;
+  int stand_in = gave_up ? was.stand_in : 0;
+  if (options_.picture_wait >= 0 && !new_size_ && !gave_up && !ready_in_view(p)) {
     const float step = raster_scale(size);
+    const bool drawn_before = continued && was.image == image;
     const std::pair<int, int> nearer[] = {
-        {continued && was.image == image ? was.picture_w : 0,
-         continued && was.image == image ? was.picture_h : 0},
+        {drawn_before ? was.picture_w : 0, drawn_before ? was.picture_h : 0},
         {static_cast<int>(std::ceil(std::fabs(image->width) * ppu * step)),
          static_cast<int>(std::ceil(std::fabs(image->height) * ppu * step))}};
+    bool found = false;
     for (const auto& [nw, nh] : nearer) {
       if (nw <= 0 || (nw == picture_w && nh == picture_h)) continue;
       ImageTextures::Picture* ready = images_.held(*image, nw, nh);
       if (!ready) continue;
       Placement q = p;
       place(q, ready, w, h);
-      if (!ready_in_view(q)) continue;
+      // A stand-in drawn last frame is kept even while tiles of it are still coming: they are fewer.
+      const bool standing_in = drawn_before && was.stand_in > 0 && nw == was.picture_w && nh == was.picture_h;
+      if (!standing_in && !ready_in_view(q)) continue;
       wanted = p;
       p = q;
       picture = ready;
       picture_w = nw;
       picture_h = nh;
+      found = true;
       break;
     }
+    // Only a picture of more than one tile is worth it: a smaller one costs about as much as a stand-in.
+    if (!found && !drawn_before && picture->cols * picture->rows > 1) {
+      // A quarter of its size or less, in one tile: half-octave steps down until it fits.
+      float coarse = raster_scale(size / 4);
+      int coarse_w = 0, coarse_h = 0;
+      for (int k = 0; k < 8; ++k, coarse *= 0.70710678f) {
+        coarse_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * coarse));
+        coarse_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * coarse));
+        if (std::max(coarse_w, coarse_h) <= options_.tile) break;
+      }
+      ImageTextures::Picture* rough =
+          coarse_w < picture_w ? images_.picture(*image, coarse_w, coarse_h) : nullptr;
+      if (rough) {
+        wanted = p;
+        place(p, rough, w, h);
+        picture = rough;
+        picture_w = coarse_w;
+        picture_h = coarse_h;
+        found = true;
+      }
+    }
+    if (found) stand_in = (drawn_before ? was.stand_in : 0) + 1;
   }
 
   // Where it will be: its motion since the last frame, carried on (a jump of more than a quarter of the
@@ -403,7 +439,7 @@ void SdlRenderer::plan(Item& item) {
     dy = p.cy - was.y;
     if (std::fabs(dx) > view_.width * 0.25f || std::fabs(dy) > view_.height * 0.25f) dx = dy = 0;
   }
-  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h};
+  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h, stand_in};
   const float ahead_x = dx * kAheadFrames, ahead_y = dy * kAheadFrames;
 
   const Rect screen{0, 0, view_.width, view_.height};

@@ -75,6 +75,7 @@ class SdlRenderer {
     size_t copies_covered = 0;  // left out: wholly hidden
     size_t copies_clipped = 0;  // drawn in parts: partly hidden
     bool cleared = true;        // the view was cleared first: not when opaque copies paint all of it
+    double waited = 0;          // seconds the frame waited for rasterising (helping the workers meanwhile)
   };
   const FrameStats& last_frame() const { return stats_; }
 
@@ -134,6 +135,7 @@ class SdlRenderer {
     float size = 0;                    // its world scale, the larger axis
     int steady = 0;                    // frames that size has held since
     int picture_w = 0, picture_h = 0;  // the size of the picture it was drawn from
+    int stand_in = 0;                  // frames in a row drawn from another picture than its own
   };
   // A copy the frame means to make, before the hidden ones are left out.
   struct Planned {
