@@ -6,8 +6,8 @@
 //   the longest a frame after the tap spent on pictures (waiting for them, helping to rasterise them and
 //   making their textures), "wait_frames", the frames after the tap that waited more than 0.5 ms,
 //   "late_tiles" the tiles those frames showed that were not ready when they began, "frame_max_ms" the
-//   slowest of them (world step and drawing), and "idle_wait_max_ms" the longest wait of the 120 frames
-//   before the tap, for comparison.
+//   slowest of them (world step and drawing; "step_max_ms" and "draw_max_ms" the slowest of each), and
+//   "idle_wait_max_ms" the longest wait of the 120 frames before the tap, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +35,7 @@ eng::Object* button(eng::World& world, int which) {
 
 void TapOpens(benchmark::State& state) {
   const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
-  double wait_max = 0, idle_wait_max = 0, frame_max = 0;
+  double wait_max = 0, idle_wait_max = 0, frame_max = 0, step_max = 0, draw_max = 0;
   size_t wait_frames = 0, late = 0;
   for (auto _ : state) {
     Ride ride(0.004, true, width, height);
@@ -54,7 +54,11 @@ void TapOpens(benchmark::State& state) {
     ride.world.queue_tap(*target);
     for (int frame = 0; frame < kFramesAfter; ++frame) {
       const auto start = std::chrono::steady_clock::now();
-      ride.frame();
+      ride.world.step();
+      step_max = std::max(step_max, ms_since(start));
+      const auto drawn = std::chrono::steady_clock::now();
+      ride.draw();
+      draw_max = std::max(draw_max, ms_since(drawn));
       frame_max = std::max(frame_max, ms_since(start));
       const eng::SdlRenderer::FrameStats& stats = ride.drawer->last_frame();
       wait_max = std::max(wait_max, stats.waited * 1000);
@@ -68,6 +72,8 @@ void TapOpens(benchmark::State& state) {
   state.counters["wait_frames"] = static_cast<double>(wait_frames);
   state.counters["late_tiles"] = static_cast<double>(late);
   state.counters["frame_max_ms"] = frame_max;
+  state.counters["step_max_ms"] = step_max;
+  state.counters["draw_max_ms"] = draw_max;
   state.counters["idle_wait_max_ms"] = idle_wait_max;
 }
 BENCHMARK(TapOpens)
