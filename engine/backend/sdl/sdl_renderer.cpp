@@ -484,15 +484,27 @@ void SdlRenderer::plan(Item& item) {
     placed.down = {wanted.top, wanted.height, wanted.ky, wanted.picture->height, wanted.mirror_y};
     placed.hides = false;
     requests_.add(placed);
+    p.shown_end = shown_tiles_.size();
+    wanted.shown_begin = p.shown_end;
     for_each_tile(wanted, [&](int index, const Rect& r) {
-      if (r.meets(screen))
-        requests_.ahead(index, 0, turned ? placed.turned_box : ::eng::around(r.x0, r.y0, r.x1, r.y1));
+      if (!r.meets(screen)) return;
+      requests_.ahead(index, 0, turned ? placed.turned_box : ::eng::around(r.x0, r.y0, r.x1, r.y1));
+      shown_tiles_.push_back(index);
     });
+    wanted.shown_end = shown_tiles_.size();
+  } else {
+    p.shown_end = shown_tiles_.size();
   }
-  p.shown_end = shown_tiles_.size();
   if (p.shown_end == p.shown_begin) {
     ++stats_.sprites_culled;
     return;
+  }
+  // A stand-in of one tile, unturned, leaves the tiles of the sprite's own picture that are ready to show
+  // (pixel for pixel, as they will), and fills in only where they are not: fewer stretched pixels each
+  // frame while they come.
+  if (wanted.picture && !turned && picture->cols * picture->rows == 1) {
+    p.own = static_cast<int>(placements_.size());
+    placements_.push_back(wanted);
   }
   item.placement = static_cast<int>(placements_.size());
   placements_.push_back(p);
@@ -501,7 +513,11 @@ void SdlRenderer::plan(Item& item) {
 void SdlRenderer::plan_copies(const Item& item) {
   if (item.placement >= 0) {
     owners_.push_back({});
-    plan_picture(placements_[static_cast<size_t>(item.placement)], static_cast<int>(owners_.size() - 1));
+    const Placement& p = placements_[static_cast<size_t>(item.placement)];
+    if (p.own >= 0)
+      plan_stand_in(p, placements_[static_cast<size_t>(p.own)], static_cast<int>(owners_.size() - 1));
+    else
+      plan_picture(p, static_cast<int>(owners_.size() - 1));
   }
   if (item.object->text()) {
     owners_.push_back({true});
@@ -626,6 +642,75 @@ void SdlRenderer::plan_picture(const Placement& p, int owner) {
           flip == 0 && !stretched, opaque_begin, clear_begin);
     }
   }
+}
+
+// The stand-in's one tile, stretched, where the sprite's own tiles are not ready (a run of them in a row at
+// a time), then its own tiles that are.
+void SdlRenderer::plan_stand_in(const Placement& p, const Placement& own, int owner) {
+  const ImageTextures::Tile& rough = p.picture->tile(0, 0);
+  const ImageTextures::Picture& picture = *own.picture;
+  if (rough.texture) {
+    const Axis across{own.left, own.width, own.kx, picture.width, own.mirror_x};
+    const Axis down{own.top, own.height, own.ky, picture.height, own.mirror_y};
+    const float rx = static_cast<float>(p.picture->width) / static_cast<float>(picture.width);
+    const float ry = static_cast<float>(p.picture->height) / static_cast<float>(picture.height);
+    Call call;
+    call.texture = rough.texture;
+    call.r = p.r;
+    call.g = p.g;
+    call.b = p.b;
+    call.a = p.a;
+    call.flip =
+        static_cast<uint8_t>((p.mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (p.mirror_y ? SDL_FLIP_VERTICAL : 0));
+    call.kind = call.flip ? Call::kCopyExF : Call::kCopyF;
+    call.centred = true;
+    auto fill = [&](int x0, int x1, int y0, int y1) {  // own picture pixels
+      const int sx0 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(x0) * rx)), 0, rough.width - 1);
+      const int sy0 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(y0) * ry)), 0, rough.height - 1);
+      const int sx1 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(x1) * rx)), sx0 + 1, rough.width);
+      const int sy1 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(y1) * ry)), sy0 + 1, rough.height);
+      const auto [dx0, dx1] = across.span(x0, x1);
+      const auto [dy0, dy1] = down.span(y0, y1);
+      call.sx = sx0;
+      call.sy = sy0;
+      call.sw = sx1 - sx0;
+      call.sh = sy1 - sy0;
+      call.x = dx0;
+      call.y = dy0;
+      call.w = dx1 - dx0;
+      call.h = dy1 - dy0;
+      const int tile_id = static_cast<int>(tiles_.size());
+      tiles_.push_back(0);
+      add(call, around(dx0, dy0, dx1, dy1), owner, tile_id, false, opaque_.size(), clear_.size());
+    };
+    // Runs of tiles not ready, along each row of tiles in view (shown in row order).
+    int run_x0 = -1, run_x1 = -1, run_y = -1, run_y1 = -1;
+    for (size_t i = own.shown_begin; i <= own.shown_end; ++i) {
+      const ImageTextures::Tile* tile = nullptr;
+      if (i < own.shown_end) {
+        const int index = shown_tiles_[i];
+        tile = &picture.tile(index % picture.cols, index / picture.cols);
+        if (tile->ready) continue;
+        if (run_x0 >= 0 && tile->y == run_y && tile->x == run_x1) {
+          run_x1 = tile->x + tile->width;
+          continue;
+        }
+      }
+      if (run_x0 >= 0) fill(run_x0, run_x1, run_y, run_y1);
+      run_x0 = -1;
+      if (tile) {
+        run_x0 = tile->x;
+        run_x1 = tile->x + tile->width;
+        run_y = tile->y;
+        run_y1 = tile->y + tile->height;
+      }
+    }
+  }
+  plan_picture(own, owner);  // tiles not ready have no texture yet: left out
 }
 
 void SdlRenderer::leave_out_hidden() {

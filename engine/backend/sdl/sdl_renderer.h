@@ -127,6 +127,7 @@ class SdlRenderer {
     bool mirror_x = false, mirror_y = false;
     uint8_t r = 255, g = 255, b = 255, a = 255;
     size_t shown_begin = 0, shown_end = 0;  // its tiles in view, in shown_tiles_
+    int own = -1;  // a stand-in: the placement of the sprite's own picture, in placements_
   };
   struct Seen {
     float x = 0, y = 0;  // centre on screen
@@ -163,6 +164,7 @@ class SdlRenderer {
   static void for_each_tile(const Placement& p, Each each);
   void plan_copies(const Item& item);
   void plan_picture(const Placement& p, int owner);
+  void plan_stand_in(const Placement& p, const Placement& own, int owner);
   void plan_text(const Item& item, int owner);
   void add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin,
            size_t clear_begin);
