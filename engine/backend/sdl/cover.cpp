@@ -159,23 +159,29 @@ bool Cover::take_out(Parts& parts, const Box& o) {
   size_t first = 0;
   while (first < parts.n && !meets(parts.box[first], o)) ++first;
   if (first == parts.n) return true;  // nothing to take out
-  Parts next;
-  for (size_t k = 0; k < parts.n; ++k) {
+  // The parts before the first that meets it stay as they are; the rest are made anew after them.
+  Box tail[kMaxParts];
+  size_t m = 0;
+  const size_t room = kMaxParts - first;
+  auto put = [&](const Box& b) {
+    if (m == room) return false;
+    tail[m++] = b;
+    return true;
+  };
+  for (size_t k = first; k < parts.n; ++k) {
     const Box& b = parts.box[k];
     if (!meets(b, o)) {
-      if (!add_part(next, b)) return false;
+      if (!put(b)) return false;
       continue;
     }
     // The rows above and below o, then beside it in between.
     const int y0 = std::max(b.y0, o.y0), y1 = std::min(b.y1, o.y1);
-    if ((b.y0 < o.y0 && !add_part(next, {b.x0, b.y0, b.x1, o.y0})) ||
-        (o.y1 < b.y1 && !add_part(next, {b.x0, o.y1, b.x1, b.y1})) ||
-        (b.x0 < o.x0 && !add_part(next, {b.x0, y0, o.x0, y1})) ||
-        (o.x1 < b.x1 && !add_part(next, {o.x1, y0, b.x1, y1})))
+    if ((b.y0 < o.y0 && !put({b.x0, b.y0, b.x1, o.y0})) || (o.y1 < b.y1 && !put({b.x0, o.y1, b.x1, b.y1})) ||
+        (b.x0 < o.x0 && !put({b.x0, y0, o.x0, y1})) || (o.x1 < b.x1 && !put({o.x1, y0, b.x1, y1})))
       return false;
   }
-  std::copy(next.box, next.box + next.n, parts.box);
-  parts.n = next.n;
+  std::copy(tail, tail + m, parts.box + first);
+  parts.n = first + m;
   return true;
 }
 
@@ -196,6 +202,16 @@ bool Cover::holds(const Box& box) const {
 }
 
 bool Cover::holds_within(const Box& box) const {
+  // Most often one box holds it all: then it is among the boxes of its first pixel's cell.
+  bool held = false;
+  for_each_slot(
+      cell_at(box.x0, box.y0), words(),
+      [&](size_t i) {
+        held = x0_[i] <= box.x0 && y0_[i] <= box.y0 && box.x1 <= x1_[i] && box.y1 <= y1_[i];
+        return held;
+      },
+      cells());
+  if (held) return true;
   Parts left;
   if (visible(box, left)) return left.n == 0;
   const bool across = box.x1 - box.x0 >= box.y1 - box.y0;
@@ -230,6 +246,7 @@ bool Cover::hides(const Box& box) const {
 }
 
 void Cover::join(Parts& parts) {
+  if (parts.n < 2) return;
   for (bool joined = true; joined;) {
     joined = false;
     for (size_t i = 0; i < parts.n; ++i)
