@@ -596,6 +596,8 @@ void ImageTextures::drop_unused(uint64_t max_age, uint64_t tile_age) {
 void ImageTextures::fail(const std::string& file, const std::string& why) {
   if (!failed_.insert(file).second) return;
   sources_.erase(file);
+  for (auto& [key, picture] : pictures_)
+    if (picture->source && picture->source->file == file) picture->failed = true;
   log_.warning("image: cannot draw " + (content_dir_ / file).string() + ": " + why);
 }
 

@@ -83,6 +83,7 @@ class ImageTextures {
     float scale = 1;  // pixels per root pixel of the SVG
     std::vector<Tile> tiles;
     uint64_t last_used = 0;
+    bool failed = false;  // its file could not be drawn
   };
 
   // Starts draw number `now`: the urgent list of the previous draw is forgotten.
@@ -92,6 +93,13 @@ class ImageTextures {
   Picture* picture(const Image& image, int width, int height);
   // The same picture if it is held already, else null (none is made).
   Picture* held(const Image& image, int width, int height);
+  // A picture handed out in the last draw, for the same image and size again, without looking it up (it
+  // is held still); null when its file has failed since.
+  Picture* again(Picture& picture) {
+    if (picture.failed) return nullptr;
+    picture.last_used = now_;
+    return &picture;
+  }
   // Asks for a tile: urgent when this draw shows it, else ahead with `distance` (pixels) from the view.
   void want(Picture& picture, int col, int row, bool urgent, float distance = 0);
   // Keeps a tile this draw would show but for what hides it: held if rasterised or on its way, else not

@@ -354,8 +354,14 @@ void SdlRenderer::plan(Item& item) {
   const float raster = exact ? std::clamp(size, 1.0f / 32.0f, 8.0f) : raster_scale(size);
   int picture_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * raster));
   int picture_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * raster));
-  ImageTextures::Picture* picture = images_.picture(*image, picture_w, picture_h);
+  // Drawn last frame at this size: the same picture, without looking it up by name.
+  ImageTextures::Picture* picture =
+      continued && was.image == image && was.own && was.own_w == picture_w && was.own_h == picture_h
+          ? images_.again(*was.own)
+          : images_.picture(*image, picture_w, picture_h);
   if (!picture) return;
+  ImageTextures::Picture* const own = picture;
+  const int own_w = picture_w, own_h = picture_h;
 
   Placement p;
   const Vec3 centre = view_.world_to_pixel(item.matrix.t + pose.offset);
@@ -439,7 +445,7 @@ void SdlRenderer::plan(Item& item) {
     dy = p.cy - was.y;
     if (std::fabs(dx) > view_.width * 0.25f || std::fabs(dy) > view_.height * 0.25f) dx = dy = 0;
   }
-  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h, stand_in};
+  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h, stand_in, own, own_w, own_h};
   const float ahead_x = dx * kAheadFrames, ahead_y = dy * kAheadFrames;
 
   const Rect screen{0, 0, view_.width, view_.height};

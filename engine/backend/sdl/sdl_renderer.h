@@ -132,11 +132,13 @@ class SdlRenderer {
   struct Seen {
     float x = 0, y = 0;  // centre on screen
     uint64_t draw = 0;
-    const Image* image = nullptr;      // drawn with
-    float size = 0;                    // its world scale, the larger axis
-    int steady = 0;                    // frames that size has held since
-    int picture_w = 0, picture_h = 0;  // the size of the picture it was drawn from
-    int stand_in = 0;                  // frames in a row drawn from another picture than its own
+    const Image* image = nullptr;           // drawn with
+    float size = 0;                         // its world scale, the larger axis
+    int steady = 0;                         // frames that size has held since
+    int picture_w = 0, picture_h = 0;       // the size of the picture it was drawn from
+    int stand_in = 0;                       // frames in a row drawn from another picture than its own
+    ImageTextures::Picture* own = nullptr;  // its own picture, as asked for at own_w x own_h
+    int own_w = 0, own_h = 0;
   };
   // A copy the frame means to make, before the hidden ones are left out.
   struct Planned {
