@@ -298,17 +298,20 @@ void SdlRenderer::for_each_tile(const Placement& p, Each each) {
     const float radius = 0.5f * std::hypot(p.width, p.height);
     whole = {p.cx - radius, p.cy - radius, p.cx + radius, p.cy + radius};
   }
+  // Tiles are cut from the corner in steps of the first one's side: their places follow from the grid, and
+  // the tiles themselves (most of a big picture lies outside the view) need not be read.
+  const int side_x = picture.tile(0, 0).width, side_y = picture.tile(0, 0).height;
   for (int row = 0; row < picture.rows; ++row)
     for (int col = 0; col < picture.cols; ++col) {
-      const ImageTextures::Tile& tile = picture.tile(col, row);
       Rect r = whole;
       if (!turned) {
-        const float x0 =
-            p.mirror_x ? tw - static_cast<float>(tile.x + tile.width) : static_cast<float>(tile.x);
-        const float y0 =
-            p.mirror_y ? th - static_cast<float>(tile.y + tile.height) : static_cast<float>(tile.y);
-        r = {p.left + x0 * p.kx, p.top + y0 * p.ky, p.left + (x0 + static_cast<float>(tile.width)) * p.kx,
-             p.top + (y0 + static_cast<float>(tile.height)) * p.ky};
+        const int tx = col * side_x, ty = row * side_y;
+        const int tile_w = std::min(side_x, picture.width - tx),
+                  tile_h = std::min(side_y, picture.height - ty);
+        const float x0 = p.mirror_x ? tw - static_cast<float>(tx + tile_w) : static_cast<float>(tx);
+        const float y0 = p.mirror_y ? th - static_cast<float>(ty + tile_h) : static_cast<float>(ty);
+        r = {p.left + x0 * p.kx, p.top + y0 * p.ky, p.left + (x0 + static_cast<float>(tile_w)) * p.kx,
+             p.top + (y0 + static_cast<float>(tile_h)) * p.ky};
       }
       each(row * picture.cols + col, r);
     }
