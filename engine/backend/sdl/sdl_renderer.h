@@ -75,7 +75,8 @@ class SdlRenderer {
     size_t copies_covered = 0;  // left out: wholly hidden
     size_t copies_clipped = 0;  // drawn in parts: partly hidden
     bool cleared = true;        // the view was cleared first: not when opaque copies paint all of it
-    double waited = 0;          // seconds the frame waited for rasterising (helping the workers meanwhile)
+    // Seconds the frame spent on pictures not ready: waiting (helping the workers) and making textures.
+    double waited = 0;
   };
   const FrameStats& last_frame() const { return stats_; }
 
