@@ -140,8 +140,7 @@ void TileRequests::add_opaque(const Placed& placed, int index, ImageTextures& im
     return;
   }
   if (ready_only) return;
-  const std::vector<ImageTextures::Box>& sure =
-      images.sure_opaque(picture, index % picture.cols, index / picture.cols);
+  const ImageTextures::Boxes& sure = images.sure_opaque(picture, index % picture.cols, index / picture.cols);
   if (sure.empty()) return;
   if (std::any_of(sure.begin(), sure.end(), [&](const ImageTextures::Box& b) { return whole(b, tile); })) {
     cover_.add(dst);  // it will be one opaque band
