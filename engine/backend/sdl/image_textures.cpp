@@ -26,7 +26,7 @@ constexpr float kCullMarginPixels = 2;
 // A tile records at most this many opaque (or clear) boxes, each adding at least kMinBoxArea pixels (or an
 // eighth of a small tile); its rows are judged in at most kRowGroups groups, so that a round picture costs
 // no more than a square one.
-constexpr int kMaxBoxes = 3;
+constexpr int kMaxBoxes = static_cast<int>(ImageTextures::kTileBoxes);
 constexpr long kMinBoxArea = 512;
 constexpr size_t kRowGroups = 64;
 
@@ -288,7 +288,7 @@ void ImageTextures::predict(const Picture& picture, Tile& tile) {
       boxes_of(std::move(rows), std::min(kMinBoxArea, static_cast<long>(tile.width) * tile.height / 8));
 }
 
-const std::vector<ImageTextures::Box>& ImageTextures::sure_opaque(Picture& picture, int col, int row) {
+const ImageTextures::Boxes& ImageTextures::sure_opaque(Picture& picture, int col, int row) {
   Tile& tile = picture.tiles[static_cast<size_t>(row * picture.cols + col)];
   if (!tile.sure_known) predict(picture, tile);
   return tile.sure;
@@ -366,8 +366,7 @@ void ImageTextures::rasterise(const Picture::Source& source, float scale, const 
 // Brings the top-left width x height of the surface into the renderer's format and finds its bands, the
 // rows to draw: wholly transparent rows are skipped, runs of opaque rows copied without blending. Also
 // finds a few boxes of wholly opaque pixels, which hide what is drawn under them, and of clear ones.
-void ImageTextures::cut(SDL_Surface* surface, int width, int height, const std::vector<Box>& sure,
-                        Finished& out) {
+void ImageTextures::cut(SDL_Surface* surface, int width, int height, const Boxes& sure, Finished& out) {
   if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) {
     // The rasteriser's RGBA bytes: swapping red and blue in place gives the software renderer's ARGB.
     for (int y = 0; y < height; ++y) {
@@ -596,6 +595,8 @@ void ImageTextures::drop_unused(uint64_t max_age, uint64_t tile_age) {
 void ImageTextures::fail(const std::string& file, const std::string& why) {
   if (!failed_.insert(file).second) return;
   sources_.erase(file);
+  for (auto& [key, picture] : pictures_)
+    if (picture->source && picture->source->file == file) picture->failed = true;
   log_.warning("image: cannot draw " + (content_dir_ / file).string() + ": " + why);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -49,6 +51,22 @@ class ImageTextures {
   struct Box {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
+  // A tile's few boxes of one kind, kept in the tile itself: a frame reads those of every tile it shows.
+  static constexpr size_t kTileBoxes = 3;
+  struct Boxes {
+    Box box[kTileBoxes];
+    size_t n = 0;
+    const Box* begin() const { return box; }
+    const Box* end() const { return box + n; }
+    size_t size() const { return n; }
+    bool empty() const { return n == 0; }
+    void clear() { n = 0; }
+    Boxes& operator=(const std::vector<Box>& boxes) {  // the first kTileBoxes
+      n = std::min(boxes.size(), kTileBoxes);
+      std::copy(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(n), box);
+      return *this;
+    }
+  };
   struct Tile {
     int x = 0, y = 0, width = 0, height = 0;  // its place in the picture, in pixels
     bool ready = false;                       // rasterised (an empty tile is ready with no texture)
@@ -56,9 +74,9 @@ class ImageTextures {
     std::vector<Band> bands;
     // A few large boxes of wholly opaque pixels (whatever lies under them does not show) and of wholly
     // clear ones (drawing them changes nothing); not every such pixel.
-    std::vector<Box> opaque, clear;
+    Boxes opaque, clear;
     // Boxes that are wholly opaque once rasterised, known from the picture before it is (see sure_opaque).
-    std::vector<Box> sure;
+    Boxes sure;
 
    private:
     friend class ImageTextures;
@@ -83,6 +101,7 @@ class ImageTextures {
     float scale = 1;  // pixels per root pixel of the SVG
     std::vector<Tile> tiles;
     uint64_t last_used = 0;
+    bool failed = false;  // its file could not be drawn
   };
 
   // Starts draw number `now`: the urgent list of the previous draw is forgotten.
@@ -92,6 +111,13 @@ class ImageTextures {
   Picture* picture(const Image& image, int width, int height);
   // The same picture if it is held already, else null (none is made).
   Picture* held(const Image& image, int width, int height);
+  // A picture handed out in the last draw, for the same image and size again, without looking it up (it
+  // is held still); null when its file has failed since.
+  Picture* again(Picture& picture) {
+    if (picture.failed) return nullptr;
+    picture.last_used = now_;
+    return &picture;
+  }
   // Asks for a tile: urgent when this draw shows it, else ahead with `distance` (pixels) from the view.
   void want(Picture& picture, int col, int row, bool urgent, float distance = 0);
   // Keeps a tile this draw would show but for what hides it: held if rasterised or on its way, else not
@@ -100,7 +126,7 @@ class ImageTextures {
   // The tile's boxes that its picture paints wholly opaque (its plain opaque rectangles), before it is
   // rasterised. The pixels are checked when they come: a tile found less opaque than said is counted in
   // sure_misses() and keeps no sure boxes.
-  const std::vector<Box>& sure_opaque(Picture& picture, int col, int row);
+  const Boxes& sure_opaque(Picture& picture, int col, int row);
   // Waits (helping the workers) until every urgent tile is ready or the deadline passes, and turns every
   // finished tile into a texture. Without a deadline it waits as long as it takes.
   void finish(std::optional<JobPool::Clock::time_point> deadline);
@@ -136,7 +162,7 @@ class ImageTextures {
   void release(Tile& tile);
   void fail(const std::string& file, const std::string& why);
   static void rasterise(const Picture::Source& source, float scale, const Tile& tile, Finished& out);
-  static void cut(SDL_Surface* surface, int width, int height, const std::vector<Box>& sure, Finished& out);
+  static void cut(SDL_Surface* surface, int width, int height, const Boxes& sure, Finished& out);
 
   SDL_Renderer* renderer_;
   Log& log_;

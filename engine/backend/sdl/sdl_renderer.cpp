@@ -32,6 +32,8 @@ constexpr uint64_t kTextSweepEvery = 60;
 // they lie within kAheadMargin pixels of it.
 constexpr float kAheadFrames = 30;
 constexpr float kAheadMargin = 128;
+// Frames a sprite may be drawn from another picture of it while its own is rasterised.
+constexpr int kMaxStandIn = 30;
 
 // Rasterising at every scale a tween passes through would make a new texture each frame; sizes come in
 // half-octave steps instead and the texture is stretched by less than a fifth to the exact size.
@@ -232,8 +234,10 @@ void SdlRenderer::draw(const World& world, int width, int height) {
   if (options_.picture_wait >= 0 && !new_size_)
     deadline = JobPool::Clock::now() + std::chrono::duration_cast<JobPool::Clock::duration>(
                                            std::chrono::duration<double>(options_.picture_wait));
+  const auto wait_start = JobPool::Clock::now();
   images_.finish(deadline);
   if (requests_.recheck(images_)) images_.finish(deadline);
+  stats_.waited = std::chrono::duration<double>(JobPool::Clock::now() - wait_start).count();
   stats_.tiles_covered = requests_.covered();
 
   // Then every copy is planned in drawing order, those hidden by opaque pictures drawn later are left out,
@@ -294,17 +298,20 @@ void SdlRenderer::for_each_tile(const Placement& p, Each each) {
     const float radius = 0.5f * std::hypot(p.width, p.height);
     whole = {p.cx - radius, p.cy - radius, p.cx + radius, p.cy + radius};
   }
+  // Tiles are cut from the corner in steps of the first one's side: their places follow from the grid, and
+  // the tiles themselves (most of a big picture lies outside the view) need not be read.
+  const int side_x = picture.tile(0, 0).width, side_y = picture.tile(0, 0).height;
   for (int row = 0; row < picture.rows; ++row)
     for (int col = 0; col < picture.cols; ++col) {
-      const ImageTextures::Tile& tile = picture.tile(col, row);
       Rect r = whole;
       if (!turned) {
-        const float x0 =
-            p.mirror_x ? tw - static_cast<float>(tile.x + tile.width) : static_cast<float>(tile.x);
-        const float y0 =
-            p.mirror_y ? th - static_cast<float>(tile.y + tile.height) : static_cast<float>(tile.y);
-        r = {p.left + x0 * p.kx, p.top + y0 * p.ky, p.left + (x0 + static_cast<float>(tile.width)) * p.kx,
-             p.top + (y0 + static_cast<float>(tile.height)) * p.ky};
+        const int tx = col * side_x, ty = row * side_y;
+        const int tile_w = std::min(side_x, picture.width - tx),
+                  tile_h = std::min(side_y, picture.height - ty);
+        const float x0 = p.mirror_x ? tw - static_cast<float>(tx + tile_w) : static_cast<float>(tx);
+        const float y0 = p.mirror_y ? th - static_cast<float>(ty + tile_h) : static_cast<float>(ty);
+        r = {p.left + x0 * p.kx, p.top + y0 * p.ky, p.left + (x0 + static_cast<float>(tile_w)) * p.kx,
+             p.top + (y0 + static_cast<float>(tile_h)) * p.ky};
       }
       each(row * picture.cols + col, r);
     }
@@ -350,8 +357,14 @@ void SdlRenderer::plan(Item& item) {
   const float raster = exact ? std::clamp(size, 1.0f / 32.0f, 8.0f) : raster_scale(size);
   int picture_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * raster));
   int picture_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * raster));
-  ImageTextures::Picture* picture = images_.picture(*image, picture_w, picture_h);
+  // Drawn last frame at this size: the same picture, without looking it up by name.
+  ImageTextures::Picture* picture =
+      continued && was.image == image && was.own && was.own_w == picture_w && was.own_h == picture_h
+          ? images_.again(*was.own)
+          : images_.picture(*image, picture_w, picture_h);
   if (!picture) return;
+  ImageTextures::Picture* const own = picture;
+  const int own_w = picture_w, own_h = picture_h;
 
   Placement p;
   const Vec3 centre = view_.world_to_pixel(item.matrix.t + pose.offset);
@@ -370,29 +383,61 @@ void SdlRenderer::plan(Item& item) {
   // A frame that may not wait for every picture draws a sprite whose picture is not ready from one that is,
   // stretched, and asks for its own ahead: the one it was drawn from last frame, or the half-octave step
   // its size falls in (which sprites of one picture at nearly one size share: cars at their depths). A tap
-  // that swells what it touches, a tween settling or a car driving in then waits for no rasterising.
+  // that swells what it touches, a tween settling or a car driving in then waits for no rasterising. One
+  // with no ready picture at all (a popup a tap opens) is drawn from a coarse one first, a quarter of its
+  // size and in one tile, which a frame waits for instead of all the tiles of its own. A sprite is drawn
+  // from a stand-in for at most kMaxStandIn frames at one size (its own picture may have tiles hidden,
+  // which are never rasterised), then from its own.
   Placement wanted;
-  if (options_.picture_wait >= 0 && !new_size_ && !ready_in_view(p)) {
+  const bool gave_up = continued && was.image == image && steady > 0 && was.stand_in >= kMaxStandIn;
+  int stand_in = gave_up ? was.stand_in : 0;
+  if (options_.picture_wait >= 0 && !new_size_ && !gave_up && !ready_in_view(p)) {
     const float step = raster_scale(size);
+    const bool drawn_before = continued && was.image == image;
     const std::pair<int, int> nearer[] = {
-        {continued && was.image == image ? was.picture_w : 0,
-         continued && was.image == image ? was.picture_h : 0},
+        {drawn_before ? was.picture_w : 0, drawn_before ? was.picture_h : 0},
         {static_cast<int>(std::ceil(std::fabs(image->width) * ppu * step)),
          static_cast<int>(std::ceil(std::fabs(image->height) * ppu * step))}};
+    bool found = false;
     for (const auto& [nw, nh] : nearer) {
       if (nw <= 0 || (nw == picture_w && nh == picture_h)) continue;
       ImageTextures::Picture* ready = images_.held(*image, nw, nh);
       if (!ready) continue;
       Placement q = p;
       place(q, ready, w, h);
-      if (!ready_in_view(q)) continue;
+      // A stand-in drawn last frame is kept even while tiles of it are still coming: they are fewer.
+      const bool standing_in = drawn_before && was.stand_in > 0 && nw == was.picture_w && nh == was.picture_h;
+      if (!standing_in && !ready_in_view(q)) continue;
       wanted = p;
       p = q;
       picture = ready;
       picture_w = nw;
       picture_h = nh;
+      found = true;
       break;
     }
+    // Only a picture of more than one tile is worth it: a smaller one costs about as much as a stand-in.
+    if (!found && !drawn_before && picture->cols * picture->rows > 1) {
+      // A quarter of its size or less, in one tile: half-octave steps down until it fits.
+      float coarse = raster_scale(size / 4);
+      int coarse_w = 0, coarse_h = 0;
+      for (int k = 0; k < 8; ++k, coarse *= 0.70710678f) {
+        coarse_w = static_cast<int>(std::ceil(std::fabs(image->width) * ppu * coarse));
+        coarse_h = static_cast<int>(std::ceil(std::fabs(image->height) * ppu * coarse));
+        if (std::max(coarse_w, coarse_h) <= options_.tile) break;
+      }
+      ImageTextures::Picture* rough =
+          coarse_w < picture_w ? images_.picture(*image, coarse_w, coarse_h) : nullptr;
+      if (rough) {
+        wanted = p;
+        place(p, rough, w, h);
+        picture = rough;
+        picture_w = coarse_w;
+        picture_h = coarse_h;
+        found = true;
+      }
+    }
+    if (found) stand_in = (drawn_before ? was.stand_in : 0) + 1;
   }
 
   // Where it will be: its motion since the last frame, carried on (a jump of more than a quarter of the
@@ -403,7 +448,7 @@ void SdlRenderer::plan(Item& item) {
     dy = p.cy - was.y;
     if (std::fabs(dx) > view_.width * 0.25f || std::fabs(dy) > view_.height * 0.25f) dx = dy = 0;
   }
-  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h};
+  was = {p.cx, p.cy, draws_, image, size, steady, picture_w, picture_h, stand_in, own, own_w, own_h};
   const float ahead_x = dx * kAheadFrames, ahead_y = dy * kAheadFrames;
 
   const Rect screen{0, 0, view_.width, view_.height};
@@ -448,15 +493,27 @@ void SdlRenderer::plan(Item& item) {
     placed.down = {wanted.top, wanted.height, wanted.ky, wanted.picture->height, wanted.mirror_y};
     placed.hides = false;
     requests_.add(placed);
+    p.shown_end = shown_tiles_.size();
+    wanted.shown_begin = p.shown_end;
     for_each_tile(wanted, [&](int index, const Rect& r) {
-      if (r.meets(screen))
-        requests_.ahead(index, 0, turned ? placed.turned_box : ::eng::around(r.x0, r.y0, r.x1, r.y1));
+      if (!r.meets(screen)) return;
+      requests_.ahead(index, 0, turned ? placed.turned_box : ::eng::around(r.x0, r.y0, r.x1, r.y1));
+      shown_tiles_.push_back(index);
     });
+    wanted.shown_end = shown_tiles_.size();
+  } else {
+    p.shown_end = shown_tiles_.size();
   }
-  p.shown_end = shown_tiles_.size();
   if (p.shown_end == p.shown_begin) {
     ++stats_.sprites_culled;
     return;
+  }
+  // A stand-in of one tile, unturned, leaves the tiles of the sprite's own picture that are ready to show
+  // (pixel for pixel, as they will), and fills in only where they are not: fewer stretched pixels each
+  // frame while they come.
+  if (wanted.picture && !turned && picture->cols * picture->rows == 1) {
+    p.own = static_cast<int>(placements_.size());
+    placements_.push_back(wanted);
   }
   item.placement = static_cast<int>(placements_.size());
   placements_.push_back(p);
@@ -465,7 +522,11 @@ void SdlRenderer::plan(Item& item) {
 void SdlRenderer::plan_copies(const Item& item) {
   if (item.placement >= 0) {
     owners_.push_back({});
-    plan_picture(placements_[static_cast<size_t>(item.placement)], static_cast<int>(owners_.size() - 1));
+    const Placement& p = placements_[static_cast<size_t>(item.placement)];
+    if (p.own >= 0)
+      plan_stand_in(p, placements_[static_cast<size_t>(p.own)], static_cast<int>(owners_.size() - 1));
+    else
+      plan_picture(p, static_cast<int>(owners_.size() - 1));
   }
   if (item.object->text()) {
     owners_.push_back({true});
@@ -592,13 +653,83 @@ void SdlRenderer::plan_picture(const Placement& p, int owner) {
   }
 }
 
+// The stand-in's one tile, stretched, where the sprite's own tiles are not ready (a run of them in a row at
+// a time), then its own tiles that are.
+void SdlRenderer::plan_stand_in(const Placement& p, const Placement& own, int owner) {
+  const ImageTextures::Tile& rough = p.picture->tile(0, 0);
+  const ImageTextures::Picture& picture = *own.picture;
+  if (rough.texture) {
+    const Axis across{own.left, own.width, own.kx, picture.width, own.mirror_x};
+    const Axis down{own.top, own.height, own.ky, picture.height, own.mirror_y};
+    const float rx = static_cast<float>(p.picture->width) / static_cast<float>(picture.width);
+    const float ry = static_cast<float>(p.picture->height) / static_cast<float>(picture.height);
+    Call call;
+    call.texture = rough.texture;
+    call.r = p.r;
+    call.g = p.g;
+    call.b = p.b;
+    call.a = p.a;
+    call.flip =
+        static_cast<uint8_t>((p.mirror_x ? SDL_FLIP_HORIZONTAL : 0) | (p.mirror_y ? SDL_FLIP_VERTICAL : 0));
+    call.kind = call.flip ? Call::kCopyExF : Call::kCopyF;
+    call.centred = true;
+    auto fill = [&](int x0, int x1, int y0, int y1) {  // own picture pixels
+      const int sx0 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(x0) * rx)), 0, rough.width - 1);
+      const int sy0 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(y0) * ry)), 0, rough.height - 1);
+      const int sx1 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(x1) * rx)), sx0 + 1, rough.width);
+      const int sy1 =
+          std::clamp(static_cast<int>(std::lround(static_cast<float>(y1) * ry)), sy0 + 1, rough.height);
+      const auto [dx0, dx1] = across.span(x0, x1);
+      const auto [dy0, dy1] = down.span(y0, y1);
+      call.sx = sx0;
+      call.sy = sy0;
+      call.sw = sx1 - sx0;
+      call.sh = sy1 - sy0;
+      call.x = dx0;
+      call.y = dy0;
+      call.w = dx1 - dx0;
+      call.h = dy1 - dy0;
+      const int tile_id = static_cast<int>(tiles_.size());
+      tiles_.push_back(0);
+      add(call, around(dx0, dy0, dx1, dy1), owner, tile_id, false, opaque_.size(), clear_.size());
+    };
+    // Runs of tiles not ready, along each row of tiles in view (shown in row order).
+    int run_x0 = -1, run_x1 = -1, run_y = -1, run_y1 = -1;
+    for (size_t i = own.shown_begin; i <= own.shown_end; ++i) {
+      const ImageTextures::Tile* tile = nullptr;
+      if (i < own.shown_end) {
+        const int index = shown_tiles_[i];
+        tile = &picture.tile(index % picture.cols, index / picture.cols);
+        if (tile->ready) continue;
+        if (run_x0 >= 0 && tile->y == run_y && tile->x == run_x1) {
+          run_x1 = tile->x + tile->width;
+          continue;
+        }
+      }
+      if (run_x0 >= 0) fill(run_x0, run_x1, run_y, run_y1);
+      run_x0 = -1;
+      if (tile) {
+        run_x0 = tile->x;
+        run_x1 = tile->x + tile->width;
+        run_y = tile->y;
+        run_y1 = tile->y + tile->height;
+      }
+    }
+  }
+  plan_picture(own, owner);  // tiles not ready have no texture yet: left out
+}
+
 void SdlRenderer::leave_out_hidden() {
   // From the last copy back to the first: each is hidden by the opaque boxes of the copies after it. One
   // partly hidden is drawn in parts when that spares more pixels than the further calls cost.
   constexpr size_t kMaxDrawnParts = 12;
   constexpr long kCallBlended = 64, kCallCopied = 1024;  // what a call costs, in pixels blended or copied
   auto area = [](const Box& b) { return static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0); };
-  cover_.reset();
+  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
+  cover_.reset(view.x1, view.y1);
   Cover::Parts left;
   for (size_t i = planned_.size(); i-- > 0;) {
     Planned& p = planned_[i];
@@ -635,7 +766,6 @@ void SdlRenderer::leave_out_hidden() {
     for (size_t k = p.opaque_begin; k < p.opaque_end; ++k) cover_.add(opaque_[k]);
   }
   // A view the copies paint opaque all over is not cleared first: some 7 % of a ride frame's drawing.
-  const Box view{0, 0, static_cast<int>(std::ceil(view_.width)), static_cast<int>(std::ceil(view_.height))};
   stats_.cleared = !cover_.holds(view);
 }
 

@@ -75,6 +75,8 @@ class SdlRenderer {
     size_t copies_covered = 0;  // left out: wholly hidden
     size_t copies_clipped = 0;  // drawn in parts: partly hidden
     bool cleared = true;        // the view was cleared first: not when opaque copies paint all of it
+    // Seconds the frame spent on pictures not ready: waiting (helping the workers) and making textures.
+    double waited = 0;
   };
   const FrameStats& last_frame() const { return stats_; }
 
@@ -126,14 +128,18 @@ class SdlRenderer {
     bool mirror_x = false, mirror_y = false;
     uint8_t r = 255, g = 255, b = 255, a = 255;
     size_t shown_begin = 0, shown_end = 0;  // its tiles in view, in shown_tiles_
+    int own = -1;  // a stand-in: the placement of the sprite's own picture, in placements_
   };
   struct Seen {
     float x = 0, y = 0;  // centre on screen
     uint64_t draw = 0;
-    const Image* image = nullptr;      // drawn with
-    float size = 0;                    // its world scale, the larger axis
-    int steady = 0;                    // frames that size has held since
-    int picture_w = 0, picture_h = 0;  // the size of the picture it was drawn from
+    const Image* image = nullptr;           // drawn with
+    float size = 0;                         // its world scale, the larger axis
+    int steady = 0;                         // frames that size has held since
+    int picture_w = 0, picture_h = 0;       // the size of the picture it was drawn from
+    int stand_in = 0;                       // frames in a row drawn from another picture than its own
+    ImageTextures::Picture* own = nullptr;  // its own picture, as asked for at own_w x own_h
+    int own_w = 0, own_h = 0;
   };
   // A copy the frame means to make, before the hidden ones are left out.
   struct Planned {
@@ -161,6 +167,7 @@ class SdlRenderer {
   static void for_each_tile(const Placement& p, Each each);
   void plan_copies(const Item& item);
   void plan_picture(const Placement& p, int owner);
+  void plan_stand_in(const Placement& p, const Placement& own, int owner);
   void plan_text(const Item& item, int owner);
   void add(const Call& call, Box box, int owner, int tile, bool in_parts, size_t opaque_begin,
            size_t clear_begin);

@@ -69,7 +69,7 @@ bool TileRequests::recheck(ImageTextures& images) {
 }
 
 void TileRequests::walk(ImageTextures& images, bool ready_only) {
-  cover_.reset();
+  cover_.reset(width_, height_);
   covered_ = 0;
   relied_.clear();
   const Box view{0, 0, width_, height_};
@@ -80,7 +80,8 @@ void TileRequests::walk(ImageTextures& images, bool ready_only) {
     ImageTextures::Picture& picture = *placed.picture;
     for (size_t i = entry.ahead_begin; i < entry.ahead_end; ++i) {
       const Ahead& a = ahead_[i];
-      if (hidden(a.box))
+      // A tile rasterised already is kept either way: whether it is hidden changes nothing.
+      if (tile_of(picture, a.tile).ready || hidden(a.box))
         images.hold(picture, a.tile % picture.cols, a.tile / picture.cols);
       else
         later_.push_back({&picture, a.tile, a.distance});
@@ -139,8 +140,7 @@ void TileRequests::add_opaque(const Placed& placed, int index, ImageTextures& im
     return;
   }
   if (ready_only) return;
-  const std::vector<ImageTextures::Box>& sure =
-      images.sure_opaque(picture, index % picture.cols, index / picture.cols);
+  const ImageTextures::Boxes& sure = images.sure_opaque(picture, index % picture.cols, index / picture.cols);
   if (sure.empty()) return;
   if (std::any_of(sure.begin(), sure.end(), [&](const ImageTextures::Box& b) { return whole(b, tile); })) {
     cover_.add(dst);  // it will be one opaque band

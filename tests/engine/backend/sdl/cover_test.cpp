@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -71,6 +72,59 @@ TEST(Cover, PartsAreExactlyWhatNoOpaqueBoxHolds) {
       }
     }
   }
+}
+
+// A cover that indexes its boxes in cells over the view answers exactly as one that looks at every box: the
+// same parts in the same order, for boxes and questions across many cells and past the view's edges.
+TEST(Cover, CellsOverTheViewChangeNoAnswer) {
+  std::mt19937 random(34);
+  constexpr int kWidth = 700, kHeight = 420;
+  for (const int grid : {96, 40, 7}) {
+    for (int round = 0; round < 30; ++round) {
+      Cover indexed, plain;
+      indexed.reset(kWidth, kHeight);
+      plain.reset();
+      auto coordinate = [&](int side) { return static_cast<int>(random() % (side + 200)) - 100; };
+      const int boxes = static_cast<int>(random() % 300);
+      for (int i = 0; i < boxes; ++i) {
+        const int x0 = coordinate(kWidth) / grid * grid, y0 = coordinate(kHeight) / grid * grid;
+        const Box b{x0, y0, x0 + grid * (1 + static_cast<int>(random() % 4)),
+                    y0 + grid * (1 + static_cast<int>(random() % 4))};
+        indexed.add(b);
+        plain.add(b);
+        ASSERT_EQ(indexed.size(), plain.size());
+      }
+      for (int query = 0; query < 40; ++query) {
+        const int x0 = coordinate(kWidth), y0 = coordinate(kHeight);
+        const Box box{x0, y0, x0 + 1 + static_cast<int>(random() % 300),
+                      y0 + 1 + static_cast<int>(random() % 300)};
+        SCOPED_TRACE("grid " + std::to_string(grid) + " round " + std::to_string(round));
+        ASSERT_EQ(indexed.holds(box), plain.holds(box));
+        ASSERT_EQ(indexed.hides(box), plain.hides(box));
+        Cover::Parts a, b;
+        ASSERT_EQ(indexed.visible(box, a), plain.visible(box, b));
+        ASSERT_EQ(a.n, b.n);
+        for (size_t k = 0; k < a.n; ++k) {
+          EXPECT_EQ(a.box[k].x0, b.box[k].x0);
+          EXPECT_EQ(a.box[k].y0, b.box[k].y0);
+          EXPECT_EQ(a.box[k].x1, b.box[k].x1);
+          EXPECT_EQ(a.box[k].y1, b.box[k].y1);
+        }
+      }
+    }
+  }
+  // Thousands of boxes each continuing the last: each join leaves a slot empty, and the slots are packed
+  // again as they run out; the row stays one box.
+  Cover row;
+  row.reset(kWidth, kHeight);
+  row.add({-50, 10, 20, 30});
+  for (int x = 20; x < 5000; ++x) row.add({x, 10, x + 1, 30});
+  EXPECT_EQ(row.size(), 1u);
+  EXPECT_TRUE(row.holds({-50, 10, 5000, 30}));
+  EXPECT_FALSE(row.holds({-50, 10, 5001, 30}));
+  row.add({0, 30, kWidth, kHeight});
+  EXPECT_EQ(row.size(), 2u);
+  EXPECT_TRUE(row.hides({0, 10, kWidth, kHeight}));
 }
 
 // The strip beside the boxes of a rounded panel drawn above, cut into pieces where their left sides step in

@@ -501,6 +501,43 @@ TEST_F(RenderFixture, ASizeThatHoldsIsDrawnExactlyAndAFrameThatMayNotWaitDrawsTh
   }
 }
 
+// A picture of many tiles that has no ready size at all (a popup a tap opens) is drawn, in a frame that may
+// not wait, from a stand-in a quarter of its size or less in one tile: that one tile is all the frame
+// waits for. The stand-in fills in where the sprite's own tiles are not ready, a row of tiles in one copy;
+// once they are, it is drawn from them, to the byte as a drawer that waits for everything.
+TEST_F(RenderFixture, APictureNeverDrawnStandsInFromOneCoarseTileUntilItsOwnIsReady) {
+  write_hills();
+  sprite("red", {-9, 4, 1});
+  for (const double wait : {-1.0, 0.0}) {
+    SCOPED_TRACE(wait < 0 ? "every frame complete" : "may not wait");
+    // No workers: the drawing thread rasterises what it waits for, and what is asked for ahead only when
+    // this test's frame waits for that too (so nothing comes early by chance).
+    RenderOptions o = options(32, 0);
+    o.picture_wait = wait;
+    SoftFrame frame(world_.log(), o, {}, true), complete(world_.log(), options(32, 1), {}, true);
+    frame.draw(world_);  // the first frame waits for all, whatever it may
+    complete.draw(world_);
+    Object& hills = sprite("hills", {0.3f, -0.2f, 0});  // 180 x 90 pixels: 6 x 3 tiles
+    const SdlRenderer::FrameStats opened = frame.draw(world_);
+    complete.draw(world_);
+    if (wait < 0) {
+      EXPECT_EQ(opened.tiles_late, 18u);
+      EXPECT_TRUE(frame.bytes() == complete.bytes());
+    } else {
+      EXPECT_EQ(opened.tiles_late, 1u);        // the stand-in, 32 x 16 pixels
+      EXPECT_EQ(opened.tiles_drawn, 1u + 3u);  // the red one, and the stand-in in each row of its own tiles
+      EXPECT_FALSE(frame.bytes() == complete.bytes());
+    }
+    // Its own tiles were asked for ahead meanwhile (and waited for by this test's frame).
+    const SdlRenderer::FrameStats settled = frame.draw(world_);
+    complete.draw(world_);
+    EXPECT_EQ(settled.tiles_late, 0u);
+    EXPECT_TRUE(frame.bytes() == complete.bytes());
+    world_.destroy(&hills);
+    world_.step();
+  }
+}
+
 TEST_F(RenderFixture, AFrameThatMayNotWaitStillWaitsOnItsFirstDraw) {
   sprite("red", {0, 0, 0});
   RenderOptions o = options(256, 1);
