@@ -226,7 +226,9 @@ bool Cover::hides(const Box& box) const {
   if (box.x1 <= box.x0 || box.y1 <= box.y0 || live_ == 0) return false;
   // Each corner pixel must lie in some box (one of its cell's); most boxes that show leave one of them out.
   const int right = box.x1 - 1, bottom = box.y1 - 1;
-  for (const auto& [x, y] : {std::pair{box.x0, box.y0}, {right, box.y0}, {box.x0, bottom}, {right, bottom}}) {
+  for (const auto& corner : {std::pair{box.x0, box.y0}, {right, box.y0}, {box.x0, bottom}, {right, bottom}}) {
+    const int x = corner.first,
+              y = corner.second;  // named copies: a lambda may not capture a binding (clang 14)
     bool found = false;
     for_each_slot(
         cell_at(x, y), words(),
