@@ -207,6 +207,7 @@ int BrowserGame::open_canvas() {
   // are.
   render.picture_wait = replay ? -1 : kPictureWait;
   if (replay) render.exact_after = -1;
+  render.stand_ins = render.workers > 0;
 
   // The page's frames come at the display's rate, and a hidden tab gets none: the first frame steps at once.
   eng::FrameLoopOptions loop_options;

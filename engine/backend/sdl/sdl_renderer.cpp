@@ -391,7 +391,7 @@ void SdlRenderer::plan(Item& item) {
   Placement wanted;
   const bool gave_up = continued && was.image == image && steady > 0 && was.stand_in >= kMaxStandIn;
   int stand_in = gave_up ? was.stand_in : 0;
-  if (options_.picture_wait >= 0 && !new_size_ && !gave_up && !ready_in_view(p)) {
+  if (options_.picture_wait >= 0 && options_.stand_ins && !new_size_ && !gave_up && !ready_in_view(p)) {
     const float step = raster_scale(size);
     const bool drawn_before = continued && was.image == image;
     const std::pair<int, int> nearer[] = {

@@ -38,6 +38,10 @@ struct RenderOptions {
   // while it changes, at the nearest half-octave step, stretched); 0: always at its exact size; below 0:
   // never, as a screenshot of a headless run (drawn without the frames before it) always shows.
   int exact_after = 4;
+  // In a frame that may not wait, draws a sprite whose picture is not ready from a ready or a coarse one
+  // while its own is rasterised beside the drawing. Off where no thread rasterises beside it (a page
+  // without threads): its own would then come only once the stand-in gives up, many slow frames later.
+  bool stand_ins = true;
 };
 
 // Draws a World onto an SDL_Renderer through the orthographic camera of View. First the world's sprites and

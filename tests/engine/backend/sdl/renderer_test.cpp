@@ -538,6 +538,25 @@ TEST_F(RenderFixture, APictureNeverDrawnStandsInFromOneCoarseTileUntilItsOwnIsRe
   }
 }
 
+// Without stand-ins (a page whose drawing thread is the only one that rasterises), a frame that may not wait
+// still draws a new picture from its own tiles, complete, rather than from a stand-in that nothing would
+// replace until it gives up.
+TEST_F(RenderFixture, WithoutStandInsANewPictureIsDrawnFromItsOwnTiles) {
+  write_hills();
+  sprite("red", {-9, 4, 1});
+  RenderOptions o = options(32, 0);
+  o.picture_wait = 0;
+  o.stand_ins = false;
+  SoftFrame frame(world_.log(), o, {}, true), complete(world_.log(), options(32, 1), {}, true);
+  frame.draw(world_);
+  complete.draw(world_);
+  sprite("hills", {0.3f, -0.2f, 0});
+  const SdlRenderer::FrameStats opened = frame.draw(world_);
+  complete.draw(world_);
+  EXPECT_EQ(opened.tiles_late, 18u);  // its own 6 x 3 tiles, no stand-in
+  EXPECT_TRUE(frame.bytes() == complete.bytes());
+}
+
 TEST_F(RenderFixture, AFrameThatMayNotWaitStillWaitsOnItsFirstDraw) {
   sprite("red", {0, 0, 0});
   RenderOptions o = options(256, 1);
