@@ -61,9 +61,13 @@ MachineGroupFit fit_machine_group(const eng::Object& group, float scale) {
     if (e->right > e->left) fit.scale = std::min(fit.scale, 2 * half_width / (e->right - e->left));
     if (e->top > mark.y && half_height > ground)
       fit.scale = std::min(fit.scale, (half_height - ground) / (e->top - mark.y));
+    // Only a group inside the view now is kept inside: one already past an edge is driving off or back.
+    const float now = group.local_scale().x, slack = 0.01f;
+    const bool inside =
+        fit.x + now * e->left >= -half_width - slack && fit.x + now * e->right <= half_width + slack;
     const float left = fit.x + fit.scale * e->left, right = fit.x + fit.scale * e->right;
-    if (right > half_width) fit.x -= right - half_width;
-    if (left < -half_width) fit.x += -half_width - left;
+    if (inside && right > half_width) fit.x -= right - half_width;
+    if (inside && left < -half_width) fit.x += -half_width - left;
   }
   fit.height = ground - fit.scale * mark.y;
   return fit;

@@ -26,7 +26,8 @@ inline eng::Object* find_machine_group(eng::World& world) {
 
 // How the group is drawn when asked for `scale`: no larger than the view holds it whole (its pictures no
 // wider than the view, their top below the view's top edge with the ground where it is now), at the nearest
-// root x that keeps it inside the view's width, and at the root height that keeps its ground.
+// root x that keeps it inside the view's width (when it is inside now: one past an edge is on its way), and
+// at the root height that keeps its ground.
 struct MachineGroupFit {
   float scale = 0, x = 0, height = 0;
 };

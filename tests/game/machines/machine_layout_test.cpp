@@ -261,6 +261,24 @@ TEST_P(MachineLayout, WhatPassesBehindAGroupNeverTakesItsTouch) {
   }
 }
 
+// Grown while it races past the edge, the emergency vehicle is left on its way (not pulled back into the
+// view), and it still comes home.
+TEST_P(MachineLayout, AGroupPastTheEdgeIsLeftOnItsWayWhenItGrows) {
+  eng::Object& group = place("hataraku_kinkyu", {0, -1.9f, kMachineDepth});
+  hataraku_kinkyu_tap& run = *group.get<hataraku_kinkyu_tap>();
+  run.onClickAct();
+  int frames = 0;
+  for (; group.position().x < half_width + 1 && frames < 1000; ++frames) world.step();
+  ASSERT_GT(group.position().x, half_width + 1) << "it raced off to the right";
+  VehicleButton& grow = button("SP_item_BTN", "SP_big");  // a step on
+  ASSERT_GT(group.position().x, half_width + 1);
+  const float x = group.position().x;
+  grow.onClickAct();
+  EXPECT_NEAR(group.position().x, x, 1e-4f);
+  for (frames = 0; run.Ikkai() != 0 && frames < 2000; ++frames) world.step();
+  EXPECT_EQ(run.Ikkai(), 0) << "home again";
+}
+
 // The vehicles of a set stand apart: no two tap boxes overlap.
 TEST_P(MachineLayout, TheVehiclesOfASetStandApart) {
   for (const Group& g : kGroups) {
