@@ -291,11 +291,11 @@ bool Content::load(const fs::path& folder) {
       (this->*read)(text, f.name);
     }
   };
-  for (const char* name : {"game.json", "settings.json"}) {
-    if (!fs::exists(folder / name, ec)) continue;
-    read_each({{(folder / name).string(), name}},
-              name[0] == 'g' ? &Content::read_game : &Content::load_settings_from_string);
-  }
+  using Reader = void (Content::*)(std::string_view, const std::string&);
+  const std::pair<const char*, Reader> top_files[] = {{"game.json", &Content::read_game},
+                                                      {"settings.json", &Content::load_settings_from_string}};
+  for (const auto& [name, read] : top_files)
+    if (fs::exists(folder / name, ec)) read_each({{(folder / name).string(), name}}, read);
   read_each(list_files(folder, "anim", ".json", true), &Content::read_controllers);
   read_each(list_files(folder, "templates", ".json", true), &Content::read_templates);
   read_each(list_files(folder, "scenes", ".json", false), &Content::read_scene);
@@ -315,7 +315,7 @@ void Content::read_sounds(const fs::path& folder) {
       AudioClip& clip = add_clip(stem, 0);
       clip.file = f.name;
       WavInfo info;
-      if (ext[1] == 'w') {
+      if (std::string_view(ext) == ".wav") {
         // The header and its chunks only: a WAV file is large.
         std::ifstream in(f.path, std::ios::binary);
         info = read_wav_info(in);
@@ -338,17 +338,19 @@ void Content::read_art(const fs::path& folder) {
   for (const ContentFile& f : list_files(folder, "art", ".svg", true)) {
     std::string name = f.name.substr(4, f.name.size() - 8);  // without "art/" and ".svg"
     // The size is on the root element: the head of the file is enough, unless a long prologue hides it.
-    std::string text;
-    if (!read_file_head(f.path, text, kHead)) {
+    auto unreadable = [&] {
       problem(f.name, name, "", "cannot read the file");
       add_image(name, 1, 1).file = f.name;
+    };
+    std::string text;
+    if (!read_file_head(f.path, text, kHead)) {
+      unreadable();
       continue;
     }
     SvgInfo info = read_svg_info(text);
     if (!info.error.empty() && text.size() == kHead) {
       if (!read_file_head(f.path, text, kWholeFile)) {
-        problem(f.name, name, "", "cannot read the file");
-        add_image(name, 1, 1).file = f.name;
+        unreadable();
         continue;
       }
       info = read_svg_info(text);
